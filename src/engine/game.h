@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/math/random.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scene_loader.h"
+
+namespace kb {
+
+class Assets;
+class Locale;
+
+enum class Display {
+    Window,
+    Offscreen,  ///< Draws only when asked for a screenshot, and opens no graphics device until then.
+};
+
+enum class SoundOutput {
+    Device,
+    Buffer,  ///< Mixes into memory, for tests and tools.
+    None,
+};
+
+struct GameOptions {
+    Display display = Display::Offscreen;
+    SoundOutput sound = SoundOutput::None;
+    glm::ivec2 screenSize{1280, 720};
+    std::filesystem::path storeFile;  ///< Empty keeps the settings in memory.
+    std::uint64_t seed = 1;
+};
+
+/// One running game: its clock, devices, settings and scenes. Nothing is global, so the same seed and inputs give the
+/// same run, drawn or not, with or without sound.
+class Game {
+public:
+    explicit Game(const GameOptions& options = {});
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    Clock& clock() { return clock_; }
+    /// For anything that can change the course of play. Mere decoration keeps a stream of its own.
+    Random& random() { return random_; }
+    MissRecord& misses() { return misses_; }
+    Assets& assets() { return *assets_; }
+    Locale& locale() { return *locale_; }
+    SceneLoader& scenes() { return *scenes_; }
+    Scene& scene() { return scenes_->active(); }
+
+    /// In pixels.
+    glm::ivec2 screenSize() const { return screenSize_; }
+    void setScreenSize(glm::ivec2 size) { screenSize_ = size; }
+
+    /// Advances the game by one frame of that many unscaled seconds. It draws nothing.
+    void frame(float seconds);
+
+    /// The callback boundary for work that belongs to no component.
+    template <class Work>
+    void guarded(std::string_view what, Work&& work) {
+        try {
+            work();
+        } catch (const Miss& miss) {
+            misses_.add(std::string(what) + ": " + miss.what());
+        }
+    }
+
+private:
+    Clock clock_;
+    Random random_;
+    MissRecord misses_;
+    glm::ivec2 screenSize_;
+    // In the order of their dependence: the scenes use all the rest, and so are the first to go.
+    std::unique_ptr<Locale> locale_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<SceneLoader> scenes_;
+};
+
+}  // namespace kb

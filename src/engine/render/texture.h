@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gpu_copy.h"
+#include "engine/render/picture.h"
+
+namespace kb {
+
+/// A picture that can be drawn. Texture coordinates run from the bottom left (0, 0) to the top right (1, 1).
+class Texture {
+public:
+    bool repeats = true;  ///< On meshes; the interface never repeats a picture.
+    bool mipmapped = true;
+
+    explicit Texture(Picture picture) : picture_(std::move(picture)) {}
+
+    int width() const { return picture_.width; }
+    int height() const { return picture_.height; }
+    const Picture& picture() const { return picture_; }
+    /// Changes show from the next draw on.
+    Picture& edit() {
+        ++version_;
+        return picture_;
+    }
+
+    unsigned version() const { return version_; }
+    GpuSlot& gpu() const { return gpu_; }
+
+private:
+    Picture picture_;
+    unsigned version_ = 1;
+    mutable GpuSlot gpu_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace kb

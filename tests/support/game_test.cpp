@@ -1,0 +1,26 @@
+#include "support/game_test.h"
+
+#include <fmt/core.h>
+
+namespace kb {
+
+void GameTest::TearDown() {
+    EXPECT_EQ(game.misses().entries(), std::vector<std::string>{});
+}
+
+void GameTest::frames(int count) {
+    while (count-- > 0) game.frame(kFrameTime);
+}
+
+void GameTest::run(float seconds) {
+    frames(static_cast<int>(std::lround(seconds / kFrameTime)));
+}
+
+testing::AssertionResult near(Vec3 actual, Vec3 expected, float tolerance) {
+    if (distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x,
+                                                      actual.y, actual.z, tolerance, expected.x, expected.y,
+                                                      expected.z);
+}
+
+}  // namespace kb
