@@ -1,5 +1,6 @@
 #include "engine/game.h"
 
+#include "engine/input/input.h"
 #include "engine/platform/locale.h"
 #include "engine/scene/assets.h"
 
@@ -8,6 +9,7 @@ namespace kb {
 Game::Game(const GameOptions& options)
     : random_(options.seed),
       screenSize_(options.screenSize),
+      input_(std::make_unique<Input>()),
       locale_(std::make_unique<Locale>(assetPath("locale"), misses_)),
       assets_(std::make_unique<Assets>()),
       scenes_(std::make_unique<SceneLoader>(*this)) {}
@@ -18,6 +20,7 @@ Game::~Game() {
 
 void Game::frame(float seconds) {
     clock_.beginFrame(seconds);
+    input_->beginFrame(seconds);
     scene().frame();
     scenes_->advance();
 }

@@ -11,6 +11,7 @@
 namespace kb {
 
 class Assets;
+class Input;
 class Locale;
 
 enum class Display {
@@ -46,6 +47,7 @@ public:
     Random& random() { return random_; }
     MissRecord& misses() { return misses_; }
     Assets& assets() { return *assets_; }
+    Input& input() { return *input_; }
     Locale& locale() { return *locale_; }
     SceneLoader& scenes() { return *scenes_; }
     Scene& scene() { return scenes_->active(); }
@@ -73,6 +75,7 @@ private:
     MissRecord misses_;
     glm::ivec2 screenSize_;
     // In the order of their dependence: the scenes use all the rest, and so are the first to go.
+    std::unique_ptr<Input> input_;
     std::unique_ptr<Locale> locale_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<SceneLoader> scenes_;
