@@ -1,0 +1,205 @@
+#include "engine/animation/animator.h"
+
+#include <fmt/core.h>
+
+#include "engine/game.h"
+#include "engine/scene/scene.h"
+
+namespace kb {
+
+/// Updates the animators that have something to do.
+class AnimatorSystem : public SceneSystem {
+public:
+    explicit AnimatorSystem(Scene& /*scene*/) {}
+
+    void add(Animator& animator) {
+        if (!std::exchange(animator.listed_, true)) animators_.emplace_back(animator);
+    }
+
+    void animate() override {
+        // By index, because an animator's events may wake others.
+        for (std::size_t i = 0; i < animators_.size(); ++i) {
+            Animator* animator = animators_[i].get();
+            if (animator && animator->running()) animator->guarded("animation", [&] { animator->update(); });
+        }
+        std::erase_if(animators_, [](const Ref<Animator>& animator) {
+            if (!animator) return true;
+            animator->listed_ = animator->busy_ && animator->running();
+            return !animator->listed_;
+        });
+    }
+
+private:
+    std::vector<Ref<Animator>> animators_;
+};
+
+Animator& Animator::addState(std::string_view name, AnimationClip clip, std::string_view speedParameter) {
+    states_.push_back({std::string(name), std::move(clip), std::string(speedParameter)});
+    return *this;
+}
+
+Animator& Animator::addDefaultState(std::string_view name, AnimationClip clip) {
+    addState(name, std::move(clip));
+    default_ = &states_.back();
+    enter(default_);
+    return *this;
+}
+
+Animator& Animator::addTransition(std::string_view from, std::string_view to, std::vector<Condition> conditions) {
+    transitions_.push_back({std::string(from), std::string(to), std::move(conditions), false});
+    return *this;
+}
+
+Animator& Animator::addTransitionAtEnd(std::string_view from, std::string_view to, std::vector<Condition> conditions) {
+    addTransition(from, to, std::move(conditions));
+    transitions_.back().atEnd = true;
+    return *this;
+}
+
+void Animator::play(std::string_view name) {
+    if (!current_ || current_->name != name) restart(name);
+}
+
+void Animator::restart(std::string_view name, float progress) {
+    if (State* state = findState(name)) enter(state, clamp01(progress) * state->clip.length());
+}
+
+void Animator::reset() {
+    parameters_.clear();
+    enter(default_);
+    restoreTargets();
+}
+
+void Animator::setSpeed(float speed) {
+    speed_ = speed;
+    wake();
+}
+
+bool Animator::hasState(std::string_view name) const {
+    return std::ranges::find(states_, name, &State::name) != states_.end();
+}
+
+std::string_view Animator::state() const {
+    return current_ ? std::string_view(current_->name) : std::string_view();
+}
+
+float Animator::progress() const {
+    return current_ ? inverseLerp(0, current_->clip.length(), time_) : 0;
+}
+
+void Animator::setFloat(std::string_view name, float value) {
+    if (getFloat(name) == value) return;
+    parameters_[std::string(name)].value = value;
+    wake();
+}
+
+void Animator::setTrigger(std::string_view name) {
+    parameters_[std::string(name)] = {.value = 1, .trigger = true};
+    wake();
+}
+
+float Animator::getFloat(std::string_view name) const {
+    const auto found = parameters_.find(name);
+    return found == parameters_.end() ? 0 : found->second.value;
+}
+
+void Animator::onDisable() {
+    if (default_ && !object().activeInScene()) enter(default_);
+}
+
+Animator::State* Animator::findState(std::string_view name) {
+    const auto found = std::ranges::find(states_, name, &State::name);
+    if (found != states_.end()) return &*found;
+    recordMiss("play", fmt::format("no state \"{}\"", name));
+    return nullptr;
+}
+
+void Animator::enter(State* state, float time) {
+    current_ = state;
+    time_ = time;
+    atEntry_ = true;
+    ++entryCount_;
+    wake();
+}
+
+void Animator::wake() {
+    busy_ = true;
+    if (running()) scene().system<AnimatorSystem>().add(*this);
+}
+
+void Animator::update() {
+    busy_ = false;
+    takeTransition(false);
+    if (!current_) return;
+
+    const Clock& clock = game().clock();
+    const float rate = speed_ * (current_->speedParameter.empty() ? 1 : getFloat(current_->speedParameter));
+    const unsigned entry = entryCount_;
+    const bool ended = advance(rate * (unscaledTime ? clock.unscaledFrameTime() : clock.frameTime()));
+    if (entryCount_ != entry) return;
+
+    const AnimationClip& clip = current_->clip;
+    const bool roomToMove = clip.loops_ || (rate > 0 ? time_ < clip.length() : time_ > 0);
+    if (rate != 0 && (roomToMove || atEntry_)) busy_ = true;
+    pose(*current_, time_);
+    if (ended && entryCount_ == entry) takeTransition(true);
+}
+
+bool Animator::advance(float seconds) {
+    const float length = current_->clip.length();
+    const bool loops = current_->clip.loops_ && length > 0;
+    if (seconds == 0) return !loops && time_ >= length;
+
+    const float from = time_;
+    const float unbounded = from + seconds;
+    const float reached = std::clamp(unbounded, 0.0f, length);
+    const bool wraps = loops && reached != unbounded;
+    time_ = wraps ? unbounded - std::floor(unbounded / length) * length : reached;
+
+    const unsigned entry = entryCount_;
+    raiseEvents(from, reached, std::exchange(atEntry_, false));
+    if (wraps && entryCount_ == entry) raiseEvents(length - reached, time_, true);
+    return wraps || (!loops && reached >= length);
+}
+
+void Animator::raiseEvents(float from, float to, bool includingFrom) {
+    const AnimationClip& clip = current_->clip;
+    const unsigned entry = entryCount_;
+    from = clip.keyTime(from);
+    to = clip.keyTime(to);
+    const std::size_t count = clip.events_.size();
+    for (std::size_t i = 0; i < count && entryCount_ == entry; ++i) {
+        const auto& [time, call] = clip.events_[from <= to ? i : count - 1 - i];
+        const bool passed = time == from ? includingFrom : time >= std::min(from, to) && time <= std::max(from, to);
+        if (passed) guarded("animation event", call);
+    }
+}
+
+void Animator::takeTransition(bool atEnd) {
+    for (const Transition& transition : transitions_) {
+        const bool leadsOut = transition.from == kAnyState ? transition.to != state() : transition.from == state();
+        if (transition.atEnd != atEnd || !leadsOut) continue;
+        if (!std::ranges::all_of(transition.conditions, [this](const Condition& test) { return holds(test); }))
+            continue;
+        for (const Condition& condition : transition.conditions) {
+            const auto found = parameters_.find(condition.parameter);
+            if (found != parameters_.end() && found->second.trigger) found->second.value = 0;
+        }
+        restart(transition.to);
+        return;
+    }
+}
+
+bool Animator::holds(const Condition& condition) const {
+    const float value = getFloat(condition.parameter);
+    switch (condition.test) {
+        case Condition::Set: return value != 0;
+        case Condition::Unset: return value == 0;
+        case Condition::Equals: return value == condition.value;
+        case Condition::Above: return value > condition.value;
+        case Condition::Below: return value < condition.value;
+    }
+    return false;
+}
+
+}  // namespace kb

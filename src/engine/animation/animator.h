@@ -1,0 +1,137 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/scene/component.h"
+
+namespace kb {
+
+/// A test of one of an animator's parameters.
+struct Condition {
+    enum Test { Set, Unset, Equals, Above, Below };
+
+    std::string parameter;
+    Test test = Set;  ///< Set suits bools and triggers.
+    float value = 0;
+};
+
+/// Plays one of its named states at a time on the objects under it:
+///
+///     door.add<Animator>().addState("Open", swing).addState("Shut", swing.reversed());
+///
+/// It moves nothing while disabled, and costs nothing while it has nothing to move.
+class Animator : public Component {
+public:
+    /// As the source of a transition: whichever other state is playing, or none.
+    static constexpr std::string_view kAnyState = "*";
+
+    bool unscaledTime = false;  ///< Goes on while the game is paused, as a panel must.
+
+    // Building
+
+    /// With a `speedParameter` the state's speed is multiplied by that float, which is 0 until it is set. A negative
+    /// speed runs the clip backwards from where it is.
+    Animator& addState(std::string_view name, AnimationClip clip, std::string_view speedParameter = {});
+    /// A state that plays from the beginning, and again whenever the object comes back from being inactive. Without
+    /// one, the objects stay as they were built until a state is played.
+    Animator& addDefaultState(std::string_view name, AnimationClip clip);
+    /// Taken as soon as all the conditions hold. It uses up the triggers among them.
+    Animator& addTransition(std::string_view from, std::string_view to, std::vector<Condition> conditions);
+    /// Taken when the clip reaches its end, if all the conditions hold.
+    Animator& addTransitionAtEnd(std::string_view from, std::string_view to, std::vector<Condition> conditions = {});
+
+    // Playing. An unknown state is recorded as a miss and changes nothing.
+
+    /// Starts the state, unless it is the current one: that goes on from where it is.
+    void play(std::string_view name);
+    /// Starts the state even if it is the current one; `progress` is the share of its clip to skip.
+    void restart(std::string_view name, float progress = 0);
+    /// Puts the objects back as they were built, clears the parameters and returns to the default state.
+    void reset();
+
+    float speed() const { return speed_; }
+    void setSpeed(float speed);
+
+    bool hasState(std::string_view name) const;
+    /// Empty if there is none.
+    std::string_view state() const;
+    /// How far the current clip has come, 0..1.
+    float progress() const;
+
+    // Parameters need no declaring; one that was never set reads as 0.
+
+    void setFloat(std::string_view name, float value);
+    void setInt(std::string_view name, int value) { setFloat(name, static_cast<float>(value)); }
+    void setBool(std::string_view name, bool value) { setFloat(name, value); }
+    /// A bool that stays set until a transition uses it.
+    void setTrigger(std::string_view name);
+    float getFloat(std::string_view name) const;
+    int getInt(std::string_view name) const { return static_cast<int>(getFloat(name)); }
+    bool getBool(std::string_view name) const { return getFloat(name) != 0; }
+
+private:
+    friend class AnimatorSystem;
+
+    /// An animated object, and how it was built.
+    struct Target {
+        Ref<Object> object;
+        Pose pose;
+        Vec3 scale = kOne;
+        bool active = true;
+    };
+    struct State {
+        std::string name;
+        AnimationClip clip;
+        std::string speedParameter;
+        std::vector<const Target*> targets;  ///< One for each object track, found when the state first plays.
+    };
+    struct Transition {
+        std::string from;
+        std::string to;
+        std::vector<Condition> conditions;
+        bool atEnd;
+    };
+    struct Parameter {
+        float value = 0;
+        bool trigger = false;
+    };
+
+    void onEnable() override { wake(); }
+    void onDisable() override;
+
+    State* findState(std::string_view name);
+    void enter(State* state, float time = 0);
+    void wake();
+    /// One frame. Clears `busy_` unless the next frame has something to do too.
+    void update();
+    /// Returns whether the clip is at its end or came past it.
+    bool advance(float seconds);
+    void raiseEvents(float from, float to, bool includingFrom);
+    void takeTransition(bool atEnd);
+    bool holds(const Condition& condition) const;
+
+    const Target& target(const std::string& path);
+    void pose(State& state, float time);
+    static void apply(const Target& target, AnimationClip::Channel channel, Vec3 value);
+    void restoreTargets();
+
+    std::deque<State> states_;
+    std::vector<Transition> transitions_;
+    std::map<std::string, Parameter, std::less<>> parameters_;
+    std::map<std::string, Target> targets_;
+    State* default_ = nullptr;
+    State* current_ = nullptr;
+    float time_ = 0;
+    float speed_ = 1;
+    unsigned entryCount_ = 0;  ///< Shows whether an event has changed the state under our feet.
+    bool atEntry_ = false;     ///< No time has passed in this state yet.
+    bool busy_ = false;
+    bool listed_ = false;  ///< With the scene's system.
+};
+
+}  // namespace kb
