@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/locale.h"
+#include "engine/platform/store.h"
 #include "engine/scene/assets.h"
 
 namespace kb {
@@ -10,6 +11,7 @@ Game::Game(const GameOptions& options)
     : random_(options.seed),
       screenSize_(options.screenSize),
       input_(std::make_unique<Input>()),
+      store_(std::make_unique<Store>(options.storeFile)),
       locale_(std::make_unique<Locale>(assetPath("locale"), misses_)),
       assets_(std::make_unique<Assets>()),
       scenes_(std::make_unique<SceneLoader>(*this)) {}

@@ -13,6 +13,7 @@ namespace kb {
 class Assets;
 class Input;
 class Locale;
+class Store;
 
 enum class Display {
     Window,
@@ -49,6 +50,7 @@ public:
     Assets& assets() { return *assets_; }
     Input& input() { return *input_; }
     Locale& locale() { return *locale_; }
+    Store& store() { return *store_; }
     SceneLoader& scenes() { return *scenes_; }
     Scene& scene() { return scenes_->active(); }
 
@@ -76,6 +78,7 @@ private:
     glm::ivec2 screenSize_;
     // In the order of their dependence: the scenes use all the rest, and so are the first to go.
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Store> store_;
     std::unique_ptr<Locale> locale_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<SceneLoader> scenes_;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace kb::tags {
+
+inline constexpr std::string_view kMainCar = "MainCar";        ///< The player's car, wherever a judge may mark it.
+inline constexpr std::string_view kFreeJuhang = "FreeJuhang";  ///< The player's car driving freely in the test city.
+inline constexpr std::string_view kTraffic = "AI";
+inline constexpr std::string_view kWheel = "Wheel";
+
+constexpr bool isPlayer(std::string_view tag) {
+    return tag == kMainCar || tag == kFreeJuhang;
+}
+
+}  // namespace kb::tags
