@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/math/random.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene_loader.h"
 
@@ -47,6 +48,7 @@ public:
     /// For anything that can change the course of play. Mere decoration keeps a stream of its own.
     Random& random() { return random_; }
     MissRecord& misses() { return misses_; }
+    PhysicsSettings& physics() { return physics_; }
     Assets& assets() { return *assets_; }
     Input& input() { return *input_; }
     Locale& locale() { return *locale_; }
@@ -75,6 +77,7 @@ private:
     Clock clock_;
     Random random_;
     MissRecord misses_;
+    PhysicsSettings physics_;
     glm::ivec2 screenSize_;
     // In the order of their dependence: the scenes use all the rest, and so are the first to go.
     std::unique_ptr<Input> input_;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/physics/collision.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/scene/scene.h"
+
+namespace kb {
+
+class ContactSolver;
+class Space;
+class Touches;
+class WheelSolver;
+
+/// A scene's bodies and colliders: `scene.system<PhysicsWorld>()`.
+class PhysicsWorld final : public SceneSystem {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    /// The nearest collider along the ray, as the objects stand now. Rays hit triggers, except those on the zone
+    /// layers, and ignore a collider that they start inside. The direction may have any length.
+    std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers = kAllLayers);
+    std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers) {
+        return raycast(from, to - from, distance(from, to), layers);
+    }
+
+    void step() override;
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    void reportTriggers();
+    void reportContacts();
+    template <class Argument>
+    static void tell(Object& object, std::string_view callback, void (Component::*handler)(Argument&),
+                     Argument& argument);
+
+    Scene& scene_;
+    std::unique_ptr<Space> space_;
+    std::unique_ptr<ContactSolver> contacts_;
+    std::unique_ptr<WheelSolver> wheels_;
+    std::unique_ptr<Touches> touches_;
+};
+
+}  // namespace kb
