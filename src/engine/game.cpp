@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/locale.h"
 #include "engine/platform/store.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/assets.h"
 
 namespace kb {
@@ -10,6 +12,7 @@ namespace kb {
 Game::Game(const GameOptions& options)
     : random_(options.seed),
       screenSize_(options.screenSize),
+      window_(options.display == Display::Window ? Window::open(screenSize_) : nullptr),
       input_(std::make_unique<Input>()),
       store_(std::make_unique<Store>(options.storeFile)),
       locale_(std::make_unique<Locale>(assetPath("locale"), misses_)),
@@ -25,6 +28,32 @@ void Game::frame(float seconds) {
     input_->beginFrame(seconds);
     scene().frame();
     scenes_->advance();
+}
+
+Window& Game::window() {
+    if (!window_) window_ = Window::openOffscreen();
+    return *window_;
+}
+
+Renderer& Game::renderer() {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>(window());
+    return *renderer_;
+}
+
+void Game::draw() {
+    renderer().draw(scene(), screenSize_, quality());
+}
+
+Picture Game::screenshot() {
+    return renderer().capture(scene(), screenSize_, quality());
+}
+
+DrawStats Game::drawStats() const {
+    return renderer_ ? renderer_->stats() : DrawStats{};
+}
+
+Quality Game::quality() const {
+    return quality_.value_or(window_ && window_->accelerated() ? Quality::High : Quality::Medium);
 }
 
 }  // namespace kb

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/math/random.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/render/picture.h"
+#include "engine/render/quality.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene_loader.h"
 
@@ -14,6 +17,8 @@ namespace kb {
 class Assets;
 class Input;
 class Locale;
+class Renderer;
+class Window;
 class Store;
 
 enum class Display {
@@ -63,6 +68,17 @@ public:
     /// Advances the game by one frame of that many unscaled seconds. It draws nothing.
     void frame(float seconds);
 
+    /// Opened on first use if the game is offscreen. Throws DisplayError if it cannot be.
+    Window& window();
+    /// Draws the scene as it stands and shows it. Offscreen, it returns when the picture is finished.
+    void draw();
+    Picture screenshot();
+    /// Of the last draw or screenshot.
+    DrawStats drawStats() const;
+    /// Until one is set: High once a graphics processor has been found, otherwise Medium.
+    Quality quality() const;
+    void setQuality(Quality quality) { quality_ = quality; }
+
     /// The callback boundary for work that belongs to no component.
     template <class Work>
     void guarded(std::string_view what, Work&& work) {
@@ -74,12 +90,17 @@ public:
     }
 
 private:
+    Renderer& renderer();
+
     Clock clock_;
     Random random_;
     MissRecord misses_;
     PhysicsSettings physics_;
     glm::ivec2 screenSize_;
+    std::optional<Quality> quality_;
     // In the order of their dependence: the scenes use all the rest, and so are the first to go.
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Locale> locale_;

@@ -9,7 +9,6 @@ namespace kb {
 class GpuCopy {
 public:
     virtual ~GpuCopy() = default;
-    unsigned version = 0;  ///< The version of the original that it holds.
 };
 
 /// Holds a GpuCopy for its original. Copying the original does not copy this.

@@ -15,6 +15,13 @@ public:
 
     explicit Texture(Picture picture) : picture_(std::move(picture)) {}
 
+    /// A texture for a camera to draw into. It is black until then, and picture() never shows what was drawn.
+    static std::shared_ptr<Texture> renderTarget(int columns, int rows) {
+        auto target = std::make_shared<Texture>(Picture(columns, rows, kBlack));
+        target->repeats = target->mipmapped = false;
+        return target;
+    }
+
     int width() const { return picture_.width; }
     int height() const { return picture_.height; }
     const Picture& picture() const { return picture_; }

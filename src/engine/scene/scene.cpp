@@ -64,6 +64,10 @@ void Scene::frame() {
     destroyDoomed();
 }
 
+void Scene::drawOverlay(Overlay& overlay) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->drawOverlay(overlay);
+}
+
 void Scene::end() {
     // A component's last callbacks may add objects, which must be wound up too.
     while (!root_->children().empty()) {

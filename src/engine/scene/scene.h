@@ -13,6 +13,8 @@
 
 namespace kb {
 
+struct Overlay;
+
 /// Engine machinery of which a scene has one, such as its physics world. The scene makes it on first use, from a
 /// `Scene&`, and keeps it until all objects are gone. The hooks are in the order of a frame.
 class SceneSystem {
@@ -25,6 +27,8 @@ public:
     virtual void handleInput() {}
     /// After onFrame, timed calls and routines; before onAfterFrame.
     virtual void animate() {}
+    /// Only when the game is drawn, so it must change nothing that the game can see.
+    virtual void drawOverlay(Overlay& /*overlay*/) {}
 };
 
 /// A tree of objects and the life cycle of their components.
@@ -72,6 +76,8 @@ public:
     void begin();
     /// One frame, with the physics steps that the clock owes.
     void frame();
+    /// Lets every system add to the overlay.
+    void drawOverlay(Overlay& overlay);
     /// Disables and destroys every component.
     void end();
 

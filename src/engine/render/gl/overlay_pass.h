@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/overlay.h"
+
+namespace kb::gl {
+
+/// Draws the interface over whatever is bound.
+class OverlayPass {
+public:
+    explicit OverlayPass(Device& device);
+
+    void draw(const Overlay& overlay, glm::ivec2 screenSize);
+
+private:
+    Device& device_;
+    Program plain_{"overlay.vert", "overlay.frag"};
+    Program textured_{"overlay.vert", "overlay.frag", "#define TEXTURE\n"};
+    Name layout_, buffer_;
+    std::vector<Overlay::Corner> corners_;
+};
+
+}  // namespace kb::gl
