@@ -1,5 +1,7 @@
 #include "engine/game.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/speech.h"
 #include "engine/input/input.h"
 #include "engine/platform/locale.h"
 #include "engine/platform/store.h"
@@ -15,6 +17,8 @@ Game::Game(const GameOptions& options)
       window_(options.display == Display::Window ? Window::open(screenSize_) : nullptr),
       input_(std::make_unique<Input>()),
       store_(std::make_unique<Store>(options.storeFile)),
+      audio_(std::make_unique<Audio>(options.sound)),
+      speech_(std::make_unique<Speech>(*audio_)),
       locale_(std::make_unique<Locale>(assetPath("locale"), misses_)),
       assets_(std::make_unique<Assets>()),
       scenes_(std::make_unique<SceneLoader>(*this)) {}
@@ -27,6 +31,8 @@ void Game::frame(float seconds) {
     clock_.beginFrame(seconds);
     input_->beginFrame(seconds);
     scene().frame();
+    speech_->update(seconds);
+    audio_->update(seconds);
     scenes_->advance();
 }
 

@@ -15,11 +15,13 @@
 namespace kb {
 
 class Assets;
+class Audio;
 class Input;
 class Locale;
 class Renderer;
-class Window;
+class Speech;
 class Store;
+class Window;
 
 enum class Display {
     Window,
@@ -55,6 +57,8 @@ public:
     MissRecord& misses() { return misses_; }
     PhysicsSettings& physics() { return physics_; }
     Assets& assets() { return *assets_; }
+    Audio& audio() { return *audio_; }
+    Speech& speech() { return *speech_; }
     Input& input() { return *input_; }
     Locale& locale() { return *locale_; }
     Store& store() { return *store_; }
@@ -103,6 +107,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Store> store_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Speech> speech_;
     std::unique_ptr<Locale> locale_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<SceneLoader> scenes_;
