@@ -5,7 +5,7 @@
 namespace kb {
 
 Recording ListeningTest::listen(float seconds) {
-    frames();
+    frames(2);
     game.audio().takeRecording();
     run(seconds);
     return game.audio().takeRecording();

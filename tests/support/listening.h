@@ -13,7 +13,7 @@ protected:
 
     ListeningTest() : GameTest({.sound = SoundOutput::Buffer}) {}
 
-    /// Runs on and gives the mix of that time, leaving out the first frame, in which changes are ramped in.
+    /// Runs on and gives the mix of that time, after two frames in which changes are ramped in.
     Recording listen(float seconds);
 };
 

@@ -15,15 +15,17 @@ constexpr std::array kVoices{
     Voice{"Korean", "ko+f2", 160, 45, 0.195f},
 };
 
-constexpr float kLatinLetterTime = 0.07f;  // seconds, like the three below
-constexpr float kDigitTime = 0.35f;
+constexpr float kLatinLetterTime = 0.07f;  // seconds, like the four below
+constexpr float kDigitTime = 0.27f;
 constexpr float kPauseTime = 0.3f;
-constexpr float kMargin = 0.35f;
+constexpr float kMargin = 0.4f;
+constexpr float kTailTime = 0.1f;  // kept free for the last word to ring out
 
 constexpr float kSlowestRate = 0.5f;
 constexpr float kFastestRate = 2;
 constexpr int kFittingAttempts = 3;
-constexpr float kSpeechLoudness = -11;  // decibels
+constexpr float kFittingAllowance = 1.04f;  // eSpeak does not shorten everything in proportion
+constexpr float kSpeechLoudness = -11;      // decibels
 
 float readingTime(std::string_view text, const Voice& voice) {
     constexpr unsigned char kFirstLeadByte = 0xC0;  // of a UTF-8 sequence
@@ -54,10 +56,10 @@ Wave readWithin(float seconds, const std::string& text, const Voice& voice, floa
     for (int attempt = 0; attempt < kFittingAttempts; ++attempt) {
         speech = readAloud(text, voice.engineName, static_cast<int>(speed), static_cast<int>(voice.pitch * pitch));
         if (speech.seconds() <= seconds) break;
-        speed *= 1.04f * speech.seconds() / seconds;
+        speed *= kFittingAllowance * speech.seconds() / seconds;
     }
     if (speech.seconds() > seconds) speech.speedUp(speech.seconds() / seconds);
-    return polish(std::move(speech.resize(seconds)));
+    return speech;
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ SharedClip spokenClip(std::string text, const Voice& voice, float rate, float pi
     rate = std::clamp(rate, kSlowestRate, kFastestRate);
     const float seconds = readingTime(text, voice) / rate;
     return std::make_shared<AudioClip>(seconds, [seconds, text = std::move(text), voice, rate, pitch] {
-        return readWithin(seconds, text, voice, rate, pitch);
+        return polish(readWithin(seconds - kTailTime, text, voice, rate, pitch).resize(seconds));
     });
 }
 
