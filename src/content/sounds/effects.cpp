@@ -1,0 +1,88 @@
+#include "content/sounds/effects.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "content/sounds/recipes.h"
+#include "engine/game.h"
+#include "engine/scene/scene.h"
+
+namespace kb::sounds {
+
+namespace {
+
+enum class Use { Once, Loop, Menu };
+
+struct Row {
+    SoundEffect effect;
+    Wave (*recipe)(float seconds);
+    float seconds;
+    float loudness;  ///< Decibels. For comparison, speech is -11 and an idling engine -22.
+    Use use = Use::Once;
+};
+
+using enum SoundEffect;
+constexpr std::array<Row, kSoundEffectCount> kRows{{
+    {ButtonClick, buttonClick, 0.12f, -27},
+    {GearLever, gearLever, 0.25f, -23},
+    {ReverseEngaged, reverseEngaged, 0.7f, -21},
+    {ParkingBrake, parkingBrake, 0.5f, -22},
+    {Indicator, indicator, 0.68f, -26, Use::Loop},
+    {Wiper, wiper, 1.417f, -25, Use::Loop},
+    {BeltBuckle, beltBuckle, 0.7f, -24},
+    {BeltChime, beltChime, 1.1f, -20, Use::Loop},
+    {Horn, horn, 0.5f, -12, Use::Loop},
+    {HornRelease, hornRelease, 0.3f, -16},
+    {ParkingBeep, parkingBeep, 0.3f, -22, Use::Loop},
+    {DoorOpen, doorOpen, 0.5f, -22},
+    {DoorShut, doorShut, 0.5f, -17},
+    {Crash1, [](float seconds) { return crash(seconds, {.seed = 1, .body = 75, .crumpling = 0.10f}); }, 0.7f, -12},
+    {Crash2, [](float seconds) { return crash(seconds, {.seed = 2, .body = 95, .crumpling = 0.22f}); }, 0.9f, -11},
+    {Crash3, [](float seconds) { return crash(seconds, {.seed = 3, .body = 62, .crumpling = 0.3f, .shards = 14}); },
+     1.2f, -11},
+    {Crash4, [](float seconds) { return crash(seconds, {.seed = 4, .body = 52, .crumpling = 0.5f, .shards = 45}); },
+     1.6f, -10},
+    {Backfire, backfire, 0.45f, -16},
+    {Nitro, nitro, 2, -20, Use::Loop},
+    {Skid, skid, 2, -20, Use::Loop},
+    {Wind, wind, 6, -20, Use::Loop},
+    {Acknowledge, acknowledge, 0.3f, -17},
+    {DingDong, dingDong, 1.4f, -16},
+    {Deduction, deduction, 1.1f, -15},
+    {Disqualification, disqualification, 2.2f, -15},
+    {MenuClick, menuClick, 0.15f, -23, Use::Menu},
+    {MenuConfirm, menuConfirm, 0.7f, -19, Use::Menu},
+    {MenuRefuse, menuRefuse, 0.35f, -20, Use::Menu},
+    {Paint, paint, 0.7f, -23, Use::Menu},
+    {ShowroomMusic, showroomMusic, kShowroomMusicTime, -21, Use::Loop},
+}};
+
+constexpr const Row& rowOf(SoundEffect effect) {
+    return kRows.at(static_cast<std::size_t>(effect));
+}
+static_assert(std::ranges::all_of(kRows, [](const Row& row) { return &row == &rowOf(row.effect); }));
+
+}  // namespace
+
+SharedClip effect(Assets& assets, SoundEffect effect) {
+    const Row& row = rowOf(effect);
+    return cachedClip(assets, fmt::format("effect {}", static_cast<int>(effect)), row.seconds, [&row] {
+        Wave wave = row.recipe(row.seconds);
+        if (row.use != Use::Loop) wave.resize(row.seconds).fade(0.0005f, row.seconds / 5);
+        return std::move(wave.level(row.loudness));
+    });
+}
+
+bool isLoop(SoundEffect effect) {
+    return rowOf(effect).use == Use::Loop;
+}
+
+AudioSource& addSource(Object& object, SoundEffect effect) {
+    AudioSource& source = object.add<AudioSource>(sounds::effect(object.scene().game().assets(), effect));
+    source.loop = isLoop(effect);
+    source.ignoreListenerPause = rowOf(effect).use == Use::Menu;
+    return source;
+}
+
+}  // namespace kb::sounds

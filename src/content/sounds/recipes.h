@@ -1,0 +1,78 @@
+#pragma once
+
+// How the sounds are made; scenes use effects.h and engine_sounds.h. A recipe is given the length of its clip, and
+// leaves the loudness to its caller.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+
+namespace kb {
+class Assets;
+}
+
+namespace kb::sounds {
+
+// Ingredients
+
+SharedClip cachedClip(Assets& assets, std::string_view name, float seconds, std::function<Wave()> recipe);
+
+/// One way in which a struck thing rings.
+struct Mode {
+    float frequency, decayTime, gain = 1;
+};
+/// Something hard being struck: each mode rings, roughened by a burst of noise in its band.
+Wave knock(std::initializer_list<Mode> modes);
+/// A soft, struck metal bar.
+Wave chime(float frequency, float decayTime);
+/// A band of noise that swells and dies away.
+Wave swish(float seconds, float frequency, float q);
+/// The frequency of a note by its MIDI number; 69 is the A at 440 Hz.
+float noteFrequency(int note);
+
+// The cockpit
+
+Wave buttonClick(float seconds);
+Wave gearLever(float seconds);
+Wave reverseEngaged(float seconds);
+Wave parkingBrake(float seconds);
+Wave indicator(float seconds);
+Wave wiper(float seconds);
+Wave beltBuckle(float seconds);
+Wave beltChime(float seconds);
+Wave horn(float seconds);
+Wave hornRelease(float seconds);
+Wave parkingBeep(float seconds);
+Wave doorOpen(float seconds);
+Wave doorShut(float seconds);
+
+// The road
+
+struct Impact {
+    std::uint64_t seed;
+    float body;       ///< Hertz of the thud.
+    float crumpling;  ///< Seconds for which panels go on buckling.
+    int shards = 0;   ///< Of glass.
+};
+Wave crash(float seconds, const Impact& impact);
+Wave backfire(float seconds);
+Wave nitro(float seconds);
+Wave skid(float seconds);
+Wave wind(float seconds);
+
+// The examiner and the menus
+
+Wave acknowledge(float seconds);
+Wave dingDong(float seconds);
+Wave deduction(float seconds);
+Wave disqualification(float seconds);
+Wave menuClick(float seconds);
+Wave menuConfirm(float seconds);
+Wave menuRefuse(float seconds);
+Wave paint(float seconds);
+
+inline constexpr float kShowroomMusicTime = 51.2f;  // sixteen bars at 75 beats a minute
+Wave showroomMusic(float seconds);
+
+}  // namespace kb::sounds
