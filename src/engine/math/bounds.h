@@ -14,6 +14,9 @@ struct Bounds {
     bool empty() const { return min.x > max.x; }
     Vec3 center() const { return (min + max) / 2.0f; }
     Vec3 size() const { return max - min; }
+    bool overlaps(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(glm::max(min, other.min), glm::min(max, other.max)));
+    }
 
     void add(Vec3 point) {
         min = glm::min(min, point);

@@ -13,6 +13,18 @@ public:
     /// In no particular order.
     static const std::vector<T*>& runningIn(Scene& scene) { return scene.system<Roster>().members; }
 
+protected:
+    void onEnable() override {
+        place_ = members().size();
+        members().push_back(static_cast<T*>(this));
+    }
+    void onDisable() override {
+        std::vector<T*>& all = members();
+        all[place_] = all.back();
+        static_cast<Rostered*>(all[place_])->place_ = place_;
+        all.pop_back();
+    }
+
 private:
     struct Roster : SceneSystem {
         explicit Roster(Scene&) {}
@@ -20,17 +32,6 @@ private:
     };
 
     std::vector<T*>& members() const { return scene().template system<Roster>().members; }
-
-    void onEnable() final {
-        place_ = members().size();
-        members().push_back(static_cast<T*>(this));
-    }
-    void onDisable() final {
-        std::vector<T*>& all = members();
-        all[place_] = all.back();
-        static_cast<Rostered*>(all[place_])->place_ = place_;
-        all.pop_back();
-    }
 
     std::size_t place_ = 0;
 };

@@ -46,7 +46,6 @@ struct TextureCopy : GpuCopy {
     }
 
     GLenum minification(Filter filter) const {
-        if (filter == Filter::Nearest) return mipmapped ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
         if (!mipmapped) return GL_LINEAR;
         return filter == Filter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     }
@@ -166,9 +165,8 @@ void describe(Attribute attribute, int count, GLenum type, std::size_t stride, s
 }
 
 void setSampling(GLenum minify, GLenum wrap) {
-    const bool nearest = minify == GL_NEAREST || minify == GL_NEAREST_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }

@@ -6,8 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/detail.h"
 #include "engine/render/mesh.h"
-#include "engine/render/quality.h"
 #include "engine/render/texture.h"
 
 namespace kb::gl {
@@ -32,13 +32,6 @@ private:
     Kind kind_;
     GLuint id_ = 0;
     std::weak_ptr<Litter> litter_;
-};
-
-enum class Filter {
-    Nearest,
-    Bilinear,   ///< Within the nearest mipmap level.
-    Trilinear,  ///< Between two levels too.
-    Anisotropic,
 };
 
 /// The shaders' input locations.

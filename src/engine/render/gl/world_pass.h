@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gl/frame_buffer.h"
+#include "engine/render/gl/surface_pass.h"
+#include "engine/render/sky.h"
+
+namespace kb::gl {
+
+/// Draws what one camera sees.
+class WorldPass {
+public:
+    explicit WorldPass(Device& device);
+
+    void draw(Scene& scene, const View& view, const Detail& detail, const FrameBuffer& into);
+
+private:
+    const ShadowMap& drawShadows(Scene& scene, const View& view, const SurfacePass::Setting& setting);
+    void drawSky(const View& view, glm::ivec2 size, SurfacePass::Setting setting);
+    void addParticles(Scene& scene, const View& view);
+    void addGlows(Scene& scene, const View& view, const Frustum& frustum);
+
+    Device& device_;
+    SurfacePass surfaces_{device_};
+    std::unique_ptr<ShadowMap> shadows_;
+    Sky sky_;
+    DrawList list_;
+    Mesh glows_;
+    MaterialPtr halo_, puff_;
+};
+
+}  // namespace kb::gl

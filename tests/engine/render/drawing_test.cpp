@@ -1,0 +1,188 @@
+#include "engine/render/light.h"
+#include "engine/render/static_merge.h"
+#include "picture_test.h"
+
+namespace kb {
+namespace {
+
+using DrawingTest = PictureTest;
+
+TEST_F(DrawingTest, EveryQualityShowsFrontFacesWhereTheCameraSaysEvenWhenMirrored) {
+    const Vec3 place(2, 2, 4);
+    MeshRenderer& square = addSquare(place, materials::matt(kRed), 0.5f);
+    const Vec2 at = Vec2(camera.worldToScreen(place)) / static_cast<float>(kSide);
+    EXPECT_TRUE(near({at, 0}, {0.75f, 0.75f, 0}));
+    EXPECT_TRUE(near(camera.screenToRay(at * static_cast<float>(kSide)).direction, normalized(place)));
+
+    for (Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
+        game.setQuality(quality);
+        square.object().setLocalScale(kOne).setLocalRotation(kNoRotation);
+        const Vec3 lit = seen(at);
+        EXPECT_GT(lit.r, 0.7f);
+        EXPECT_TRUE(near(seen(1.0f - at), kZero));
+        square.object().setLocalScale({-1, 1, 1});
+        EXPECT_TRUE(near(seen(at), lit, 0.01f));
+        square.object().setLocalRotation(euler(0, 180, 0));
+        EXPECT_TRUE(near(seen(at), kZero));
+    }
+}
+
+TEST_F(DrawingTest, MaterialsCombineWithWhatIsBehind) {
+    const auto halfClear =
+        std::make_shared<Texture>(Picture::generate(8, 8, [](Vec2 uv) { return uv.y > 0.5f ? kRed : kClear; }));
+    const MaterialPtr cutout = materials::cutout(halfClear);
+    const MaterialPtr shifted = materials::cutout(halfClear);
+    cutout->shading = shifted->shading = Shading::Unlit;
+    shifted->setTextureOffset("_MainTex", {0, 0.5f});
+    const std::pair<MaterialPtr, Color> cases[] = {
+        {materials::unlit(kRed), kRed},
+        {materials::blended(kRed.withAlpha(0.5f)), {0.5f, 0, 0.5f}},
+        {materials::additive(kRed), {1, 0, 1}},
+        {materials::emissive(kBlack, kGreen), kGreen},
+        {cutout, kBlue},
+        {shifted, kRed},
+    };
+    MeshRenderer& front = addSquare({0, 0, 1}, nullptr);
+    addSquare({0, 0, 2}, materials::unlit(kBlue), 2);
+    for (const auto& [material, expected] : cases) {
+        front.materials[0] = material;
+        EXPECT_TRUE(shows(expected, {0.5f, 0.25f}));
+    }
+}
+
+TEST_F(DrawingTest, DecalsCoverTheGroundAndEachOtherInOrderFarFromTheOrigin) {
+    const Vec3 far(900, 0, 900);
+    camera.object().setPosition(far + Vec3(0, 1.5f, 0)).setRotation(euler(2, 31, 0));
+    camera.fieldOfView = 3;
+    const auto lay = [&](MaterialPtr material, float halfSide, float yaw) {
+        material->shading = Shading::Unlit;
+        material->fogged = false;
+        addSquare(far, material, halfSide).object().setRotation(euler(90, yaw, 0));
+    };
+    lay(materials::decal(Decal::Marking, kGreen), 250, 17);
+    lay(materials::decal(Decal::Paving, kBlue), 300, 50);
+    lay(materials::matt(kRed), 400, 0);
+    frames();
+    const Picture picture = game.screenshot();
+    EXPECT_EQ(std::ranges::count(picture.pixels, Rgba8(kGreen)), kSide * kSide);
+}
+
+TEST_F(DrawingTest, PaintWaveSpreadsFromItsStartOnOneRendererOnly) {
+    const MaterialPtr paint = materials::paint(kRed);
+    Material& own = addSquare({0, 1, 1}, paint).ownMaterial();
+    addSquare({0, -1, 1}, paint);
+    own.setColor("_TargetColor", kGreen);
+    own.setVector("_StartPos", {-1, 0, 1});
+    own.setNumber("_WaveOffset", 1);
+    const auto green = [&](Vec2 at) { return seen(at).g > seen(at).r; };
+    EXPECT_TRUE(green({0.1f, 0.6f}));
+    EXPECT_FALSE(green({0.9f, 0.6f}));
+    EXPECT_FALSE(green({0.1f, 0.4f}));
+    EXPECT_THROW(own.setColor("_WaveOffset", kRed), Miss);
+}
+
+TEST_F(DrawingTest, SpotLightsItsConeWithinItsRangeAndTheSunCastsShadowsOnHigh) {
+    environmentOf(scene()) = Environment::night();
+    addSquare({0, 0, 5}, materials::matt(), 5);
+    const Vec3 dark = seen();
+    auto& lamp = scene().add("Lamp").add<Light>(LightKind::Spot);
+    lamp.spotAngle = 40;
+    EXPECT_GT(seen().r, dark.r + 0.3f);
+    EXPECT_TRUE(near(seen({0.9f, 0.5f}), dark, 0.01f));
+    lamp.range = 4;
+    EXPECT_TRUE(near(seen(), dark, 0.01f));
+
+    environmentOf(scene()) = {.toSun = {0, 0.3f, -1}};
+    MeshRenderer& blocker = addSquare({0, 3, -5}, materials::matt());
+    game.setQuality(Quality::High);
+    const float sunlit = seen({0.9f, 0.5f}).r;
+    EXPECT_LT(seen().r, sunlit - 0.2f);
+    blocker.castsShadows = false;
+    EXPECT_NEAR(seen().r, sunlit, 0.01f);
+}
+
+TEST_F(DrawingTest, FogHidesTheFarClip) {
+    camera.background = Background::Sky;
+    camera.farClip = 100;
+    addSquare({0, 0, 99.5f}, materials::unlit(kRed), 100);
+    EXPECT_TRUE(shows(Environment::day().horizon));
+}
+
+TEST_F(DrawingTest, OneCameraFillsSeveralTargetsThoughOnlyTheLastFrameIsDrawn) {
+    constexpr int kHidden = 5;
+    camera.layerMask = ~(1u << kHidden);
+    auto& mirror = scene().add("Mirror").add<Camera>();
+    mirror.layerMask = 1u << kHidden;
+    for (const auto& [x, color] : {std::pair(-1.0f, kRed), std::pair(1.0f, kGreen)}) {
+        addSquare({x, 0, 0.5f}, materials::unlit(color)).object().setLayer(kHidden);
+        mirror.target = Texture::renderTarget(16, 8);
+        mirror.object().setPosition({x, 0, 0});
+        addSquare({x, 0, 1}, materials::unlit(kWhite, mirror.target));
+        frames();
+    }
+    EXPECT_TRUE(shows(kRed, {0.1f, 0.5f}));
+    EXPECT_TRUE(shows(kGreen, {0.9f, 0.5f}));
+}
+
+TEST_F(DrawingTest, DistanceAndQualityChooseWhatIsDrawn) {
+    MeshRenderer& square = addSquare({0, 0, 50}, materials::unlit());
+    square.coarseMesh = std::make_shared<Mesh>(square.mesh->vertices(), std::vector<Mesh::Indices>{{0, 1, 2}});
+    const auto triangles = [&](float z, Quality quality) {
+        square.object().setPosition({0, 0, z});
+        game.setQuality(quality);
+        seen();
+        return game.drawStats().triangles - 1;  // one carries the picture to the screen
+    };
+    square.drawDistance = 100;
+    EXPECT_EQ(triangles(50, Quality::Medium), 2);
+    EXPECT_EQ(triangles(50, Quality::Low), 1);
+    EXPECT_EQ(triangles(110, Quality::Medium), 0);
+    EXPECT_EQ(triangles(-50, Quality::Medium), 0);
+}
+
+TEST_F(DrawingTest, MergingKeepsThePictureAndLeavesSwitchedPartsAlone) {
+    Object& group = scene().add("Group", {0, 0, 8}, euler(0, 0, 20));
+    const MaterialPtr wall = materials::matt(kRed);
+    for (float x : {-6, -3, 3, 6}) {
+        group.addChild("Wall", {x, 0, 0}, euler(0, 5 * x, 0))
+            .setLocalScale({x / 5, 2, 1})
+            .add<MeshRenderer>(square(), wall);
+    }
+    group.addChild("Backdrop", {0, 0, 9}).setLocalScale({90, 5, 1}).add<MeshRenderer>(square(), materials::matt(kBlue));
+    Object& sign = group.addChild("Sign");
+    sign.add<MeshRenderer>(square(), materials::unlit(kGreen));
+    frames();
+    const Picture before = game.screenshot();
+    const int callsBefore = game.drawStats().drawCalls;
+
+    mergeStatic(sign);
+    mergeStatic(group);
+    frames();
+    const Picture after = game.screenshot();
+    int changed = 0;
+    for (std::size_t i = 0; i < before.pixels.size(); ++i)
+        changed += std::abs(before.pixels[i].r - after.pixels[i].r) > 2;
+    EXPECT_LT(changed, 8);
+    EXPECT_LT(game.drawStats().drawCalls, callsBefore);
+    EXPECT_TRUE(shows(kGreen));
+    sign.setActive(false);
+    EXPECT_GT(seen().b, 0.5f);
+}
+
+TEST_F(DrawingTest, AMeshFollowsEditsAndMayBeSharedWithAnotherGameAndOutliveIt) {
+    MeshRenderer& square = addSquare({0, 0, 1}, materials::unlit());
+    EXPECT_TRUE(shows(kWhite));
+    {
+        Game other({.screenSize{8, 8}});
+        other.scene().add("Camera").add<Camera>();
+        other.scene().add("Square", kForward).add<MeshRenderer>(square.mesh, materials::unlit(kBlue));
+        other.frame(kFrameTime);
+        EXPECT_EQ(other.screenshot().at(4, 4), Rgba8(kBlue));
+    }
+    EXPECT_TRUE(shows(kWhite));
+    for (Vertex& vertex : square.mesh->editVertices()) vertex.color = kGreen;
+    EXPECT_TRUE(shows(kGreen));
+}
+
+}  // namespace
+}  // namespace kb
