@@ -18,7 +18,7 @@ struct Row {
     SoundEffect effect;
     Wave (*recipe)(float seconds);
     float seconds;
-    float loudness;  ///< Decibels. For comparison, speech is -11 and an idling engine -22.
+    float loudness;  ///< Decibels. For comparison, speech is -12 and an idling engine -22.
     Use use = Use::Once;
 };
 

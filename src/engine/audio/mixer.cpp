@@ -4,7 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace kb {
 
@@ -40,6 +42,19 @@ ALint sourceValue(ALuint source, ALenum property) {
     return value;
 }
 
+/// Without a sound card ALSA and OpenAL write a screenful to the standard error, none of it of use to a player.
+ALCdevice* openDeviceQuietly() {
+    const int errors = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (errors < 0) return alcOpenDevice(nullptr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
 }  // namespace
 
 struct Mixer::Device {
@@ -55,7 +70,7 @@ struct Mixer::Device {
 
 std::unique_ptr<Mixer> Mixer::open(bool toMemory) {
     auto output = std::make_unique<Device>();
-    output->device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    output->device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : openDeviceQuietly();
     if (output->device) {
         output->context = alcCreateContext(output->device, toMemory ? kMemoryAttributes : kDeviceAttributes);
     }

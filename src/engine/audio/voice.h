@@ -13,8 +13,7 @@ struct Voice {
     std::string_view culture;  ///< The language's name, as the locale has it.
     const char* engineName;    ///< eSpeak's language and variant.
     int wordsPerMinute;
-    int pitch;               ///< eSpeak's scale, 0..100.
-    float secondsPerLetter;  ///< Measured at that speed; a Hangul syllable is one letter.
+    int pitch;  ///< eSpeak's scale, 0..100.
 };
 
 struct SpeakingStyle {

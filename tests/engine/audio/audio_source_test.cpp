@@ -61,10 +61,11 @@ TEST(AudioTiming, IsTheSameWithADeviceAndWithoutOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, since OpenAL chooses its driver only once
     const auto runOn = [](const char* driver) {
         setenv("ALSOFT_DRIVERS", driver, 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);  // leaves ALSA no card
         std::exit(playingStates(SoundOutput::Device) != kPlayingStates);
     };
     EXPECT_EXIT(runOn("null"), testing::ExitedWithCode(0), "^$");
-    EXPECT_EXIT(runOn("absent"), testing::ExitedWithCode(0), "^No sound device[^\n]*\n$");
+    EXPECT_EXIT(runOn("alsa"), testing::ExitedWithCode(0), "^No sound device[^\n]*\n$");
 }
 
 TEST_F(GameTest, ASilentGameNeverSynthesises) {
