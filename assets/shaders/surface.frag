@@ -85,11 +85,13 @@ vec3 reflective(vec3 diffuse, vec3 albedo, vec3 normal, float sun, inout float a
     vec3 sunlight = uSunColor * uSunColor * sun;
 
     vec3 base = diffuse * diffuse;
-    base = mix(base, albedo * albedo * (around + sunlight * (sheen * sheen * 5.0)), uFinish.y);
-    base *= 1.0 - uFinish.w * grazing;
+    vec3 onMetal = around + blurred * blurred * 0.35 + sunlight * (sheen * sheen * 4.0);
+    float depth = 1.0 - 0.75 * min(albedo.r, min(albedo.g, albedo.b));  // white paint would only turn grey
+    base = mix(base, albedo * albedo * onMetal, uFinish.y * max(depth, uFinish.y));
+    base *= 1.0 - uFinish.w * (depth * grazing + 0.3 * (1.0 - depth));
 
     float edge = grazing * grazing;
-    float fresnel = gloss * (uFinish.z + 0.55 * gloss * edge * edge);
+    float fresnel = gloss * (uFinish.z + 0.42 * gloss * edge * edge);
     alpha += (1.0 - alpha) * sqrt(fresnel) * 0.7;
     return sqrt(base * (1.0 - fresnel) + around * fresnel + sunlight * (glint * glint * 9.0 * gloss * gloss));
 }

@@ -26,7 +26,7 @@ bool fellBackOnBlindDriver() {
 
 std::unique_ptr<Window> Window::open(glm::ivec2 size) {
     std::unique_ptr<Window> window(new Window(false));
-    if (fellBackOnBlindDriver()) throw DisplayError("No display was found to open a window on.");
+    if (fellBackOnBlindDriver()) throw DisplayError("No display was found.");
     window->create(size);
     return window;
 }
@@ -41,10 +41,12 @@ Window::Window(bool offscreen) : offscreen_(offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nothing would read the event that SDL makes of Ctrl+C
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");  // Wayland cannot work, and would print a complaint
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) throw DisplayError(fmt::format("No display was found to open a window on ({}).", SDL_GetError()));
+    if (!started) throw DisplayError(fmt::format("No display was found ({}).", SDL_GetError()));
 }
 
 void Window::create(glm::ivec2 size) {

@@ -16,8 +16,8 @@ struct SceneEnvironment : SceneSystem, Environment {
 Environment Environment::night() {
     return {.toSun{0.45f, 0.5f, 0.74f},
             .sunColor{0.07f, 0.09f, 0.14f},
-            .skyLight{0.24f, 0.27f, 0.39f},
-            .groundLight{0.21f, 0.19f, 0.22f},
+            .skyLight{0.30f, 0.33f, 0.45f},
+            .groundLight{0.29f, 0.26f, 0.28f},
             .zenith = rgb(0x050A1E),
             .horizon = rgb(0x232C4E),
             .ground = rgb(0x0B0C12),

@@ -21,7 +21,7 @@ std::vector<View> takeViews(Scene& scene) {
 
 class Renderer::Passes {
 public:
-    Passes() {
+    explicit Passes(bool accelerated) : device_(accelerated) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
     }
@@ -100,7 +100,7 @@ private:
 
 Renderer::Renderer(Window& window) : window_(window) {
     window_.makeCurrent();
-    passes_ = std::make_unique<Passes>();
+    passes_ = std::make_unique<Passes>(window.accelerated());
 }
 
 Renderer::~Renderer() = default;

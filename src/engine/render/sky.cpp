@@ -17,7 +17,7 @@ struct Ridge {
     float height;  ///< degrees
     float haze;    ///< How much of the horizon's colour veils its crest.
 };
-constexpr Ridge kRidges[] = {{6.5f, 0.55f}, {4.2f, 0.15f}};  // far to near
+constexpr Ridge kRidges[] = {{6.5f, 0.4f}, {4.2f, 0}};  // far to near
 
 Quat facing(float bearing, float elevation) {
     return euler(-elevation, bearing, 0);

@@ -12,6 +12,9 @@ namespace kb::gl {
 namespace {
 
 constexpr float kMostAnisotropy = 8;
+// A software rasteriser sorts triangles on the calling thread and fills pixels on the others, but only once flushed.
+// Flushing now and then lets the two overlap.
+constexpr std::size_t kCornersPerFlush = 3 * 5000;
 
 struct Lifetime {
     void (*make)(GLsizei, GLuint*);
@@ -114,7 +117,7 @@ Name::~Name() {
     if (const auto litter = litter_.lock()) litter->emplace_back(kind_, id_);
 }
 
-Device::Device() {
+Device::Device(bool accelerated) : accelerated_(accelerated) {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy_);
@@ -152,6 +155,12 @@ void Device::draw(const Mesh& mesh, std::size_t slot) {
     const std::size_t corners = mesh.slots()[slot].size();
     glDrawElements(GL_TRIANGLES, corners, copy.indexType, reinterpret_cast<void*>(copy.slotOffsets[slot]));
     count(corners);
+
+    unflushedCorners_ += corners;
+    if (!accelerated_ && unflushedCorners_ > kCornersPerFlush) {
+        unflushedCorners_ = 0;
+        glFlush();
+    }
 }
 
 void Device::count(std::size_t corners) {

@@ -42,7 +42,7 @@ class Device {
 public:
     DrawStats stats;
 
-    Device();
+    explicit Device(bool accelerated);
 
     Name make(Kind kind) { return {kind, litter_}; }
     /// Frees the objects whose owners have gone.
@@ -55,7 +55,9 @@ public:
 
 private:
     std::shared_ptr<Litter> litter_ = std::make_shared<Litter>();
+    bool accelerated_;
     float anisotropy_ = 1;
+    std::size_t unflushedCorners_ = 0;
 };
 
 /// Tells the bound vertex array where an attribute lies in the bound buffer.

@@ -41,7 +41,7 @@ std::string definesFor(unsigned features) {
 /// Gloss, metallic, the reflectance seen head on, and the darkening towards the outline that gives paint its depth.
 Vec4 finishOf(const Material& material) {
     switch (material.shading) {
-        case Shading::Paint: return {material.gloss, material.metallic, 0.045f, 0.5f};
+        case Shading::Paint: return {material.gloss, material.metallic, 0.038f, 0.5f};
         case Shading::Glass: return {material.gloss, material.metallic, 0.075f, 0};
         default: return {material.gloss, material.metallic, 0.035f, 0};
     }
