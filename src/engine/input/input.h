@@ -37,6 +37,9 @@ public:
     float axis(Axis axis) const;
     /// The mouse, or the oldest finger on a touch screen.
     Vec2 pointerPosition() const { return pointer_; }
+    /// False while there is neither a mouse nor a finger.
+    bool hasPointer() const { return fed_.mouseSeen || held(Key::MouseLeft); }
+    float wheelNotches() const { return wheel_; }
     /// The device's acceleration in g; x is positive when its right edge dips.
     Vec3 tilt() const { return tilt_; }
     bool hasTouchScreen() const { return hasTouchScreen_; }

@@ -19,7 +19,7 @@ constexpr std::string_view kNames[] = {
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
     "Left", "Right", "Up", "Down", "PageUp", "PageDown", "Home", "End",
     "Space", "Return", "Escape", "Tab", "Backspace", "Delete",
-    ",", ".", ";", "/", "-", "=", "[", "]",
+    ",", ".", ";", "/", "-", "=", "[", "]", "`",
     "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt",
     "Mouse Left", "Mouse Right", "Mouse Middle",
 };

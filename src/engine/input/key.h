@@ -14,7 +14,7 @@ enum class Key : std::uint8_t {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Left, Right, Up, Down, PageUp, PageDown, Home, End,
     Space, Return, Escape, Tab, Backspace, Delete,
-    Comma, Period, Semicolon, Slash, Minus, Equals, LeftBracket, RightBracket,
+    Comma, Period, Semicolon, Slash, Minus, Equals, LeftBracket, RightBracket, Backquote,
     LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
     MouseLeft, MouseRight, MouseMiddle,
 };
