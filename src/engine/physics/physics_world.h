@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/physics/collision.h"
+#include "engine/physics/internal/proxy_id.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/scene/scene.h"
 
@@ -11,7 +12,7 @@ namespace kb {
 
 class ContactSolver;
 class Space;
-class Touches;
+class TouchLog;
 class WheelSolver;
 
 /// A scene's bodies and colliders: `scene.system<PhysicsWorld>()`.
@@ -33,17 +34,24 @@ private:
     friend class Collider;
     friend class RigidBody;
 
-    void reportTriggers();
-    void reportContacts();
     template <class Argument>
-    static void tell(Object& object, std::string_view callback, void (Component::*handler)(Argument&),
-                     Argument& argument);
+    struct Callback {
+        std::string_view name;
+        void (Component::*handler)(Argument&);
+    };
+
+    void simulate(float stepTime);
+    void reportContacts();
+    void reportTriggers(std::vector<IdPair> overlaps);
+    template <class Argument>
+    static void tell(Object& object, const Callback<Argument>& callback, Argument& argument);
 
     Scene& scene_;
     std::unique_ptr<Space> space_;
     std::unique_ptr<ContactSolver> contacts_;
     std::unique_ptr<WheelSolver> wheels_;
-    std::unique_ptr<Touches> touches_;
+    std::unique_ptr<TouchLog> triggerLog_;
+    std::unique_ptr<TouchLog> contactLog_;
 };
 
 }  // namespace kb

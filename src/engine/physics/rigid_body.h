@@ -83,7 +83,10 @@ private:
     void onEnable() override;
     void onDisable() override;
     void rehomeColliders();
+    /// Sets one of the velocities or accelerations.
+    void change(Vec3& motion, Vec3 value);
     void halt();
+    float inverseMass() const;
     /// The change of angular velocity that an angular impulse makes.
     Vec3 spinFrom(Vec3 angularImpulse) const;
 

@@ -77,6 +77,7 @@ private:
 
     Geometry geometry(Vec3 scale) const override;
     void onDisable() override;
+    Vec3 mountPoint() const { return object().pointToWorld(center()); }
     /// How far the hub hangs below the object.
     float extension() const;
     Pose hubPose(float drop, float roll) const;
