@@ -113,11 +113,13 @@ void Painter::letters(Font& font, const TextLayout& layout, bool bold, Vec2 offs
     raster.size = fine ? std::round(onScreen * 2) / 2 : std::round(std::min(onScreen, kLargestFigure));
     raster.spread = quantised(spread * raster.size);
     const float unitsAPixel = snapped ? 1 / map.scale() : layout.size / raster.size;
+    // At least a pixel, or a small text would hide its own shadow.
+    const Vec2 wholeOffset = glm::sign(offset) * glm::max(glm::round(glm::abs(offset) * map.scale()), 1.0f);
 
     for (const TextLayout::Letter& letter : layout.letters) {
         Vec2 origin = letter.origin + offset;
         if (snapped) {
-            const Vec2 pixel = map.toScreen(letter.origin) + glm::round(offset * map.scale());
+            const Vec2 pixel = map.toScreen(letter.origin) + wholeOffset;
             const float x = fine ? quantised(pixel.x) : std::round(pixel.x);
             raster.shift = x - std::floor(x);
             origin = map.toLocal({std::floor(x), std::round(pixel.y)});

@@ -6,7 +6,7 @@ namespace kb {
 namespace {
 
 constexpr float kLabelMargin = 10;
-constexpr float kIconMargin = 0.18f;  // of the button's smaller side
+constexpr float kIconMargin = 0.21f;  // of the button's smaller side
 constexpr Vec2 kSwitchSize{60, 34};
 constexpr float kSwitchGap = 4;
 constexpr float kTrackWidth = 8;
