@@ -2,6 +2,13 @@
 
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end, or whatever its globals hold would be reported as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace kb {
 
 void GameTest::TearDown() {

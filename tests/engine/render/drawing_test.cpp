@@ -101,6 +101,15 @@ TEST_F(DrawingTest, SpotLightsItsConeWithinItsRangeAndTheSunCastsShadowsOnHigh) 
     EXPECT_NEAR(seen().r, sunlit, 0.01f);
 }
 
+TEST_F(DrawingTest, ASunLightTurnsTheSunAndDimsTheSkyToNight) {
+    camera.background = Background::Sky;
+    auto& sun = scene().add("Sun", kZero, euler(90, 0, 0)).add<Light>(LightKind::Sun);
+    EXPECT_TRUE(shows(Environment::day().horizon, {0.5f, 0.2f}));
+    EXPECT_TRUE(near(effectiveEnvironment(scene()).toSun, kUp));
+    sun.intensity = 0.1f;
+    EXPECT_TRUE(shows(Environment::night().horizon, {0.5f, 0.2f}));
+}
+
 TEST_F(DrawingTest, FogHidesTheFarClip) {
     camera.background = Background::Sky;
     camera.farClip = 100;
