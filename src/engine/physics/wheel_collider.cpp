@@ -8,7 +8,7 @@ namespace kb {
 Pose WheelCollider::worldPose() const {
     // In a frame the hub lags behind the last step by as much as the body is drawn to.
     const Clock& clock = game().clock();
-    const float lag = clock.stepping() ? 0 : 1 - clock.stepBlend();
+    const float lag = clock.stepping() || !stepped_ ? 0 : 1 - clock.stepBlend();
     return hubPose(lerp(extension(), lastExtension_, lag), roll_ - degrees(spin_) * clock.stepTime * lag);
 }
 
@@ -24,12 +24,14 @@ Geometry WheelCollider::geometry(Vec3 /*scale*/) const {
 
 void WheelCollider::onDisable() {
     Collider::onDisable();
+    stepped_ = false;
     hit_.reset();
     spin_ = 0;
     impulses_ = kZero;
 }
 
 float WheelCollider::extension() const {
+    if (!stepped_) return restExtension * suspensionDistance;
     return hit_ ? std::min(groundDistance_ - radius, suspensionDistance) : suspensionDistance;
 }
 

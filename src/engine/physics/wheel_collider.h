@@ -82,6 +82,7 @@ private:
     float extension() const;
     Pose hubPose(float drop, float roll) const;
 
+    bool stepped_ = false;  ///< Until then the hub hangs as at rest, for a scene that opens paused.
     std::optional<WheelHit> hit_;
     float groundDistance_ = 0;  ///< From the object, while there is a hit.
     float lastExtension_ = 0;   ///< Before the last step.

@@ -214,6 +214,7 @@ TEST_F(WheelTest, RestsLevelAtTheSameHeightWhenMassAndCentreChange) {
     for (const VehicleBuild& build : kVehicles) {
         SCOPED_TRACE(build.name);
         TestVehicle& vehicle = addVehicle(build);
+        EXPECT_NEAR(vehicle.wheels[0]->worldPose().position.y, vehicle.wheels[0]->radius, 0.002f);
         vehicle.body->mass = 1000;
         vehicle.body->setCenterOfMass(build.boxCenter + kForward * 0.3f);
         run(0.5f);

@@ -91,6 +91,7 @@ void WheelSolver::solve(BodyProxy& body, float stepTime) {
 void WheelSolver::findGround(const ColliderProxy& proxy) const {
     WheelCollider& wheel = *proxy.wheel();
     wheel.lastExtension_ = wheel.extension();
+    wheel.stepped_ = true;
 
     const Vec3 up = wheel.object().up();
     const std::optional<RayHit> ground =
