@@ -72,6 +72,13 @@ public:
     /// Advances the game by one frame of that many unscaled seconds. It draws nothing.
     void frame(float seconds);
 
+    /// Frames a second, in a window.
+    int frameRateCap() const { return frameRateCap_; }
+    void setFrameRateCap(int framesPerSecond) { frameRateCap_ = framesPerSecond; }
+    /// Closes the window at the end of the frame.
+    void quit() { quitting_ = true; }
+    bool quitting() const { return quitting_; }
+
     /// Opened on first use if the game is offscreen. Throws DisplayError if it cannot be.
     Window& window();
     /// Draws the scene as it stands and shows it. Offscreen, it returns when the picture is finished.
@@ -102,6 +109,8 @@ private:
     PhysicsSettings physics_;
     glm::ivec2 screenSize_;
     std::optional<Quality> quality_;
+    int frameRateCap_ = 60;
+    bool quitting_ = false;
     // In the order of their dependence: the scenes use all the rest, and so are the first to go.
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;

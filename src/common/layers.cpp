@@ -1,0 +1,22 @@
+#include "common/layers.h"
+
+namespace kb {
+
+PhysicsSettings gamePhysics() {
+    using namespace Layer;
+    constexpr LayerMask kSolids = layerMask(Scenery, Ground, MainCar, CarPart, AICar, Person);
+
+    PhysicsSettings physics;
+    LayerMatrix& layers = physics.layers;
+    layers.set(kAllLayers, kAllLayers, false);
+    layers.set(kSolids, kSolids, true);
+    layers.set(layerMask(Wheel, TrafficWheel), layerMask(Scenery, Ground), true);
+    layers.set(layerMask(Beeper), layerMask(Scenery, AICar), true);
+    layers.set(layerMask(Zone), layerMask(MainCar), true);
+    layers.set(layerMask(KerbZone), layerMask(Wheel), true);
+    layers.set(layerMask(TrafficZone), layerMask(AICar), true);
+    physics.zoneLayers = layerMask(Zone, KerbZone, TrafficZone, Beeper);
+    return physics;
+}
+
+}  // namespace kb

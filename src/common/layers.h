@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/physics/physics_settings.h"
+
+namespace kb {
+
+namespace Layer {
+enum Index : int {
+    Scenery,       ///< Anything solid that stands on the ground; also everything without a collider.
+    Ground,        ///< Roads, ramps and kerbs.
+    MainCar,       ///< The one collider of the player's vehicle that zones notice.
+    CarPart,       ///< Its other solid colliders.
+    Wheel,         ///< Its wheels.
+    Beeper,        ///< Its parking sensors.
+    AICar,         ///< A traffic vehicle's body.
+    TrafficWheel,  ///< Its wheels.
+    Zone,          ///< Judges, portals, pickups and checkpoints: triggers for the player's vehicle alone.
+    KerbZone,      ///< Triggers for the player's wheels alone.
+    TrafficZone,   ///< Triggers for traffic alone.
+    StopWall,      ///< Triggers that touch nothing; only rays find them.
+    Person,        ///< The driver on foot.
+};
+}  // namespace Layer
+
+/// Which layers meet. Most zones react to any collider at all, so this is what keeps them fair.
+PhysicsSettings gamePhysics();
+
+}  // namespace kb

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/game.h"
+
+union SDL_Event;
+struct _SDL_Sensor;
+
+namespace kb {
+
+/// Hands what happens to the window and the device on to the game: fingers, mouse, keys, tilt, size and focus.
+class EventPump {
+public:
+    explicit EventPump(Game& game);
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
+    ~EventPump();
+
+    void pump();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleFinger(const SDL_Event& event);
+    void handleMouseButton(const SDL_Event& event);
+    /// From the window's coordinates to the engine's.
+    Vec2 pixel(int x, int y) const;
+
+    Game& game_;
+    _SDL_Sensor* accelerometer_ = nullptr;
+    std::vector<std::int64_t> fingers_;  ///< The device's id of each finger so far; the index is the engine's.
+};
+
+}  // namespace kb

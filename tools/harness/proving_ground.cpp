@@ -1,0 +1,133 @@
+#include "common/layers.h"
+#include "content/vehicles/vehicle_model.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/geometry/mesh_builder.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/platform/locale.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/static_merge.h"
+#include "engine/ui/key_finger.h"
+#include "engine/ui/widgets.h"
+#include "harness/test_scenes.h"
+
+namespace kb {
+namespace {
+
+/// Drives a car straight from the controls, with none of the game's rules in between.
+class ProvingCar : public Component {
+public:
+    List<Ref<WheelCollider>> wheels;
+    List<Ref<Object>> wheelMeshes;
+    Ref<Control> accelerator;
+    Ref<Control> brake;
+    Ref<Slider> steering;
+    Ref<Toggle> reverse;
+    Ref<Text> speedometer;
+    Ref<Object> camera;
+
+private:
+    void onStep() override {
+        const Vec3 behind = object().position() - normalized(object().forward() * Vec3(1, 0, 1)) * 6.0f + kUp * 1.6f;
+        camera->setPosition(lerp(camera->position(), behind, 0.25f)).lookAt(object().position() + kUp * 0.8f);
+    }
+
+    void onFrame() override {
+        for (int i = 0; i < wheels.count(); ++i) {
+            wheels[i]->motorTorque = accelerator->held() ? (reverse->on() ? -200.0f : 300.0f) : 0;
+            wheels[i]->brakeTorque = brake->held() ? 2000.0f : 0;
+            wheels[i]->steerAngle = i < 2 ? steering->value() : 0;
+            wheelMeshes[i]->setPose(wheels[i]->worldPose());
+        }
+        speedometer->setText(std::to_string(std::lround(object().get<RigidBody>()->speed() * 3.6f)) + " km/h");
+    }
+};
+
+void addBlock(Object& parent, std::string_view name, Vec3 center, Vec3 size, Color color, Quat rotation = kNoRotation) {
+    Object& block = parent.addChild(name, center, rotation);
+    block.add<BoxCollider>(size);
+    block.add<MeshRenderer>(MeshBuilder().box(kZero, size).build(), materials::matt(color));
+}
+
+void addStreet(Scene& scene) {
+    Object& street = scene.add("Street").setLayer(Layer::Ground);
+    addBlock(street, "Road", {0, -0.5f, 150}, {14, 1, 400}, rgb(0x55585e));
+    for (const float side : {-1.0f, 1.0f}) addBlock(street, "Kerb", {side * 207, -0.35f, 150}, {400, 1, 800}, rgb(0xb9b6ad));
+    addBlock(street, "Ramp", {-4, 0.5f, 30}, {5, 1, 20.1f}, rgb(0x74777d), euler(-degrees(std::atan(0.1f)), 0, 0));
+    addBlock(street, "Wall", {0, 1.5f, 350}, {14, 3, 0.4f}, rgb(0xb5533c));
+    mergeStatic(street);
+}
+
+ProvingCar& addCar(Scene& scene) {
+    Object& car = scene.add("Car").setLayer(Layer::MainCar);
+    const VehicleModel model = addVehicle(car, 0);
+    const VehicleLayout& layout = model.layout;
+    car.setPosition({2, -layout.groundY, 0});
+    car.add<RigidBody>(1400).setCenterOfMass({0, -0.3f, 0});
+    car.add<BoxCollider>(layout.body.size(), layout.body.center());
+
+    auto& driver = car.add<ProvingCar>();
+    driver.wheelMeshes = model.wheels;
+    for (const Ref<Object>& mesh : model.wheels) {
+        Object& mount = car.addChild("Wheel" + mesh->name).setLayer(Layer::Wheel);
+        auto& wheel = mount.add<WheelCollider>();
+        wheel.radius = layout.wheelRadius;
+        mount.setLocalPosition(mesh->localPosition() + kUp * (wheel.restHeight() - wheel.radius));
+        driver.wheels.push_back(wheel);
+    }
+
+    driver.camera = scene.add("Camera", car.position() + Vec3(0, 1.6f, -6));
+    driver.camera->add<Camera>();
+    driver.camera->add<AudioListener>();
+    return driver;
+}
+
+void addMirror(Object& car, Canvas& canvas) {
+    auto& camera = car.addChild("Mirror", {0, 0.6f, -2.2f}, euler(0, 180, 0)).add<Camera>();
+    camera.target = Texture::renderTarget(256, 80);
+    camera.fieldOfView = 22;
+    camera.farClip = 90;
+    Image& frame = addShape(canvas, "Mirror", at(kTopMiddle, {0, -16}, {328, 108}), theme::kHudButton.rounded(6));
+    addImage(frame, "Picture", inset(4), camera.target).mirrored = true;
+}
+
+void addControls(ProvingCar& car, Canvas& canvas) {
+    car.accelerator = addAccentButton(canvas, "Accelerator", at(kBottomRight, {-24, 24}, {120, 150}), term("proving.go"));
+    car.accelerator->object().add<KeyHold>(Key::Up);
+    car.brake = addButton(canvas, "Brake", at(kBottomRight, {-160, 24}, {140, 100}), term("proving.brake"));
+    car.brake->object().add<KeyHold>(Key::Down);
+    Image& wheel = addPanel(canvas, "Wheel", at(kBottomLeft, {24, 24}, {320, 80}));
+    car.steering = addSlider(wheel, "Steering", inset(16), {-30, 30}, 0);
+    car.speedometer = addText(canvas, "Speed", at(kBottomMiddle, {0, 24}, {200, 40}), "", theme::kHudText);
+
+    Image& panel = addPanel(canvas, "Panel", at(kTopLeft, {16, -16}, {300, 330}));
+    addText(panel, "Title", row(12, 44), term("proving.title"), theme::kTitle);
+    car.reverse = addToggle(panel, "Reverse", row(64, 48, 20), term("proving.reverse"));
+    ScrollView& notes = addScrollView(panel, "Notes", row(184, 130, 20), {0, 260});
+    addText(*notes.content, "Text", {}, term("proving.notes"), {.size = 20, .align = kTopLeft, .color = theme::kInk});
+
+    UiRect& languages = addRect(panel, "Languages", row(120, 52, 20));
+    const auto addLanguage = [&](const char* name, const char* label, Vec2 side) {
+        Locale& locale = car.game().locale();
+        Toggle& choice = addChoice(languages, name, at(side, {0, 0}, {124, 52}), label, locale.language() == name);
+        choice.onChange.add(choice, [&locale, name](bool on) {
+            if (on) locale.setLanguage(name);
+        });
+    };
+    addLanguage("English", "English", kMiddleLeft);
+    addLanguage("Korean", "한국어", kMiddleRight);
+}
+
+}  // namespace
+
+SceneBuild buildProvingGround(Scene& scene) {
+    addStreet(scene);
+    co_yield 0.5f;
+    ProvingCar& car = addCar(scene);
+    Canvas& canvas = addCanvas(scene, "Hud");
+    addMirror(car.object(), canvas);
+    addControls(car, canvas);
+}
+
+}  // namespace kb

@@ -1,0 +1,9 @@
+#include "harness/test_scenes.h"
+
+namespace kb {
+
+void addTestScenes(Game& game) {
+    game.scenes().add(std::string(kProvingGround), buildProvingGround);
+}
+
+}  // namespace kb
