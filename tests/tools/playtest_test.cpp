@@ -48,7 +48,9 @@ protected:
 
 TEST_F(PlaytestProgram, PlaysAScriptAndReportsWhatAPlayerWouldSee) {
     const std::string picture = folder / "shot.png";
-    const Outcome outcome = runScript("scene ProvingGround\ntap Panel/Languages/Korean\ntouch 0 down 590 330\nwait 2\nshot " + picture + "\nstate\n", "--size 640x360 --fps 30");
+    const Outcome outcome = runScript(
+        "scene ProvingGround\ntap Panel/Languages/Korean\ntouch 0 down 590 330\nwait 2\nshot " + picture + "\nstate\n",
+        "--size 640x360 --fps 30");
     ASSERT_EQ(outcome.status, 0);
     ASSERT_EQ(outcome.lines.size(), 6u);
 
@@ -69,7 +71,9 @@ TEST_F(PlaytestProgram, KeepsTheStoreInTheFileThatItIsGiven) {
 }
 
 TEST_F(PlaytestProgram, AnswersEachBadCommandWithAnErrorAndFails) {
-    const Outcome outcome = runScript("fly\nscene Moon\ntap Nothing\nkey Nope down\nkey A\nwait soon\nset a int 1.5\ntouch 0 down 1\nshot /no/such/folder.png\n");
+    const Outcome outcome = runScript(
+        "fly\nscene Moon\ntap Nothing\nkey Nope down\nkey A\nwait soon\nset a int 1.5\ntouch 0 down 1\nshot "
+        "/no/such/folder.png\n");
     EXPECT_EQ(outcome.status, 1);
     ASSERT_EQ(outcome.lines.size(), 9u);
     for (const std::string& line : outcome.lines) EXPECT_TRUE(json::parse(line).contains("error")) << line;
@@ -78,7 +82,8 @@ TEST_F(PlaytestProgram, AnswersEachBadCommandWithAnErrorAndFails) {
 TEST(GameProgram, WithoutADisplayOrOpenGlItSaysSoInOneLineAndFails) {
     const ScratchFolder home;
     for (const char* lack : {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "SDL_VIDEODRIVER=dummy"}) {
-        const Outcome outcome = runProgram("kerbside", "", fmt::format("-u XDG_RUNTIME_DIR {} XDG_DATA_HOME='{}'", lack, home.path().string()));
+        const Outcome outcome = runProgram(
+            "kerbside", "", fmt::format("-u XDG_RUNTIME_DIR {} XDG_DATA_HOME='{}'", lack, home.path().string()));
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.lines, testing::ElementsAre(testing::ContainsRegex("No display|OpenGL ES 3")));
     }

@@ -73,7 +73,8 @@ Figures measure(const Workload& workload) {
         play.afterFrame = [&] {
             play.game.draw();
             times.push_back(watch.lap());
-            if (quality == Quality::Medium) figures.triangles = std::max(figures.triangles, play.game.drawStats().triangles);
+            if (quality == Quality::Medium)
+                figures.triangles = std::max(figures.triangles, play.game.drawStats().triangles);
         };
         watch.lap();
         workload.play(play, kDrawnSeconds);
@@ -144,8 +145,8 @@ int run(bool json, std::string_view only) {
         return 2;
     }
     if (!json) {
-        fmt::print("{:<20}{:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10}\n", "scene", "start ms", "load ms", "sim speed",
-                   "Low ms", "Medium ms", "p99 ms", "peak MB", "triangles");
+        fmt::print("{:<20}{:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10}\n", "scene", "start ms", "load ms",
+                   "sim speed", "Low ms", "Medium ms", "p99 ms", "peak MB", "triangles");
         printRow("(budget)", kBudget);
     }
     bool allRan = true;

@@ -12,7 +12,8 @@
 
 namespace kb {
 
-Playtest::Playtest(const GameOptions& options, int framesPerSecond) : game(options), frameTime_(1.0f / framesPerSecond) {
+Playtest::Playtest(const GameOptions& options, int framesPerSecond)
+    : game(options), frameTime_(1.0f / framesPerSecond) {
     setUpGame(game);
     addTestScenes(game);
 }
@@ -70,14 +71,16 @@ bool Playtest::canPress(std::string_view path) {
 }
 
 bool Playtest::shows(std::string_view words) {
-    return std::ranges::any_of(shownTexts(game.scene()), [&](const ShownText& shown) { return shown.text.find(words) != std::string::npos; });
+    return std::ranges::any_of(shownTexts(game.scene()),
+                               [&](const ShownText& shown) { return shown.text.find(words) != std::string::npos; });
 }
 
 std::optional<Playtest::CarState> Playtest::car() {
     const Ref<Object> car = game.scene().find("Car");
     const RigidBody* body = car ? car->tryGet<RigidBody>() : nullptr;
     if (!body) return std::nullopt;
-    return CarState{car->position(), eulerAngles(car->rotation()).y, static_cast<int>(roundHalfEven(body->speed() * 3))};
+    return CarState{car->position(), eulerAngles(car->rotation()).y,
+                    static_cast<int>(roundHalfEven(body->speed() * 3))};
 }
 
 void Playtest::shot(const std::filesystem::path& file) {

@@ -53,7 +53,8 @@ void addBlock(Object& parent, std::string_view name, Vec3 center, Vec3 size, Col
 void addStreet(Scene& scene) {
     Object& street = scene.add("Street").setLayer(Layer::Ground);
     addBlock(street, "Road", {0, -0.5f, 150}, {14, 1, 400}, rgb(0x55585e));
-    for (const float side : {-1.0f, 1.0f}) addBlock(street, "Kerb", {side * 207, -0.35f, 150}, {400, 1, 800}, rgb(0xb9b6ad));
+    for (const float side : {-1.0f, 1.0f})
+        addBlock(street, "Kerb", {side * 207, -0.35f, 150}, {400, 1, 800}, rgb(0xb9b6ad));
     addBlock(street, "Ramp", {-4, 0.5f, 30}, {5, 1, 20.1f}, rgb(0x74777d), euler(-degrees(std::atan(0.1f)), 0, 0));
     addBlock(street, "Wall", {0, 1.5f, 350}, {14, 3, 0.4f}, rgb(0xb5533c));
     mergeStatic(street);
@@ -93,7 +94,8 @@ void addMirror(Object& car, Canvas& canvas) {
 }
 
 void addControls(ProvingCar& car, Canvas& canvas) {
-    car.accelerator = addAccentButton(canvas, "Accelerator", at(kBottomRight, {-24, 24}, {120, 150}), term("proving.go"));
+    car.accelerator =
+        addAccentButton(canvas, "Accelerator", at(kBottomRight, {-24, 24}, {120, 150}), term("proving.go"));
     car.accelerator->object().add<KeyHold>(Key::Up);
     car.brake = addButton(canvas, "Brake", at(kBottomRight, {-160, 24}, {140, 100}), term("proving.brake"));
     car.brake->object().add<KeyHold>(Key::Down);

@@ -140,13 +140,16 @@ json state(Playtest& play, Arguments& /*arguments*/) {
                 {"spoken", game.speech().spoken()},
                 {"misses", game.misses().entries()}};
     if (const auto car = play.car()) {
-        answer["car"] = {{"position", {car->position.x, car->position.y, car->position.z}}, {"heading", car->heading}, {"speed", car->speed}};
+        answer["car"] = {{"position", {car->position.x, car->position.y, car->position.z}},
+                         {"heading", car->heading},
+                         {"speed", car->speed}};
     }
     for (const auto& [path, rect] : pressableControls(game.scene())) {
         const json leftTopWidthHeight{rect.min.x, game.screenSize().y - rect.max.y, rect.size().x, rect.size().y};
         answer["controls"].push_back({{"path", path}, {"rect", leftTopWidthHeight}});
     }
-    for (const ShownText& shown : shownTexts(game.scene())) answer["texts"].push_back({{"path", shown.path}, {"text", shown.text}});
+    for (const ShownText& shown : shownTexts(game.scene()))
+        answer["texts"].push_back({{"path", shown.path}, {"text", shown.text}});
     for (const auto& [test, code] : game.scene().system<FaultLog>().faults) {
         answer["faults"].push_back({{"test", test == FaultLog::Test::Course ? "course" : "road"}, {"code", code}});
     }
@@ -157,8 +160,8 @@ json state(Playtest& play, Arguments& /*arguments*/) {
 
 json runCommand(Playtest& play, const std::string& line) {
     static const std::map<std::string, json (*)(Playtest&, Arguments&)> kCommands{
-        {"set", set}, {"get", get}, {"scene", scene}, {"wait", wait}, {"key", key},
-        {"touch", touch}, {"tilt", tilt}, {"tap", tap}, {"shot", shot}, {"state", state}};
+        {"set", set},     {"get", get},   {"scene", scene}, {"wait", wait}, {"key", key},
+        {"touch", touch}, {"tilt", tilt}, {"tap", tap},     {"shot", shot}, {"state", state}};
 
     Arguments arguments(line);
     const std::string name = arguments.next("a command");

@@ -1,9 +1,9 @@
 // Plays the game from a script, a command a line, and answers each with a line of JSON. See docs/architecture.md.
 
-#include <sstream>
 #include <fstream>
 #include <iostream>
 #include <span>
+#include <sstream>
 
 #include "playtest/commands.h"
 
@@ -37,9 +37,11 @@ std::optional<Settings> parse(std::span<char*> arguments) {
         } else if (word == "--seed") {
             understood = !(value >> settings.game.seed).fail();
         } else if (word == "--fps") {
-            understood = value >> settings.framesPerSecond && (settings.framesPerSecond == 30 || settings.framesPerSecond == 60);
+            understood =
+                value >> settings.framesPerSecond && (settings.framesPerSecond == 30 || settings.framesPerSecond == 60);
         } else if (word == "--size") {
-            understood = value >> size.x && value.get() == 'x' && value >> size.y && size == glm::clamp(size, 1, kLargestSide);
+            understood =
+                value >> size.x && value.get() == 'x' && value >> size.y && size == glm::clamp(size, 1, kLargestSide);
         }
         if (!understood || !value.eof()) return std::nullopt;
     }

@@ -63,7 +63,8 @@ void EventPump::handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: handleFinger(event); break;
         case SDL_SENSORUPDATE:  // SDL gives the force that holds the device up; the game wants the pull of gravity
-            input.setTilt(-Vec3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) / SDL_STANDARD_GRAVITY);
+            input.setTilt(-Vec3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) /
+                          SDL_STANDARD_GRAVITY);
             break;
         default: break;
     }
@@ -72,7 +73,9 @@ void EventPump::handle(const SDL_Event& event) {
 void EventPump::handleMouseButton(const SDL_Event& event) {
     const Uint8 button = event.button.button;
     if (button > SDL_BUTTON_RIGHT) return;
-    const Key key = button == SDL_BUTTON_LEFT ? Key::MouseLeft : button == SDL_BUTTON_RIGHT ? Key::MouseRight : Key::MouseMiddle;
+    const Key key = button == SDL_BUTTON_LEFT    ? Key::MouseLeft
+                    : button == SDL_BUTTON_RIGHT ? Key::MouseRight
+                                                 : Key::MouseMiddle;
     Input& input = game_.input();
     input.mouseMove(pixel(event.button.x, event.button.y));
     event.type == SDL_MOUSEBUTTONDOWN ? input.keyDown(key) : input.keyUp(key);

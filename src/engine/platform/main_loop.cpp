@@ -55,7 +55,8 @@ int playInWindow(const std::filesystem::path& storeFile, const std::function<voi
 std::filesystem::path userFile(std::string_view name) {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", "Kerbside"), &SDL_free);
     if (folder) return std::filesystem::path(folder.get()) / name;
-    fmt::print(stderr, "There is no folder to save in ({}); changes will last only until the game is closed.\n", SDL_GetError());
+    fmt::print(stderr, "There is no folder to save in ({}); changes will last only until the game is closed.\n",
+               SDL_GetError());
     return {};
 }
 
