@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/object.h"
+
+namespace kb {
+
+class CarControleScriptAndroid;
+
+/// Lamps that are switched together. A vehicle that has none of a kind leaves the set empty.
+struct LampSet {
+    List<Ref<Object>> lit;   ///< Shown while the set is on.
+    List<Ref<Object>> dark;  ///< Shown while it is off.
+
+    void set(bool on) const {
+        for (const Ref<Object>& lamp : lit) lamp->setActive(on);
+        for (const Ref<Object>& lamp : dark) lamp->setActive(!on);
+    }
+};
+
+/// What the cockpit switches on the player's car. The rig fills it in for the one vehicle that was chosen.
+struct CarParts {
+    Ref<CarControleScriptAndroid> imt;
+    Ref<Object> MainCar;  ///< The object "Car".
+    Ref<Object> CarPack;  ///< What the horn sets back on its wheels.
+
+    /// They blink. Vehicle 18 darkens its day lamps, 19 flashes them, 20 its side and tail lamps; 8 has none.
+    LampSet leftIndicators, rightIndicators;
+    LampSet R8ArrowLightL, R8ArrowLightR;  ///< Vehicle 8: on for as long as the signal is; they blink by themselves.
+    LampSet dayLamps;                      ///< Vehicles 18 to 20: on once the engine has caught.
+    LampSet headLamps;                     ///< On with either beam.
+    Ref<Light> headlightL, headlightR;
+
+    Ref<AudioSource> carenginAudio;  ///< The starter.
+    Ref<Object> EngineSoundG;        ///< The layered running sound; unset on the everyday vehicles.
+    Ref<Object> BackfireMclaren;     ///< Vehicle 19: the flame with which its engine catches.
+    Ref<ParticleSystem> TireSmoke;   ///< May be unset.
+
+    // Each view is a camera and a listener on one object. The hub switches the object as well as both of them.
+    Ref<Camera> UpCamera;  ///< Chase.
+    Ref<Camera> LookatCamera;
+    Ref<Camera> OrbitCamera;
+    Ref<Camera> TopCamera;
+    Ref<Camera> DownCamera;   ///< Interior.
+    Ref<Object> InsideViewG;  ///< What is drawn in the interior view only.
+};
+
+}  // namespace kb

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace kb {
+
+/// The picture on a switch, which shows how the switch stands.
+struct Telltale {
+    Ref<Image> image;
+    Sprite off, on;
+
+    void show(bool isOn) const { image->sprite = isOn ? on : off; }
+};
+
+/// What the hub shows and reads on the screen.
+struct HudParts {
+    Ref<Canvas> CanvasCar;   ///< The controls.
+    Ref<Canvas> CanvasUP;    ///< What only the chase view has.
+    Ref<Canvas> CanvasDOWN;  ///< What only the interior view has.
+
+    Ref<Slider> slider;  ///< The gear lever.
+    Ref<Text> textp, textr, textn, textd;
+    Ref<Slider> Brakeslider, Accelslider;  ///< The slide pedals.
+    Ref<Object> AutoGearObj;               ///< The lever with its letters.
+    Ref<Object> StickGearObj;              ///< The manual stick with its gate.
+    Ref<Object> CluchiObj;                 ///< The clutch pedal.
+    Ref<Object> GearMessage;               ///< Covers the lever while it is locked.
+    Ref<Image> HandleUI;                   ///< The steering wheel.
+
+    Telltale keyobject, safeobject, sidegearobject, lightobject, lightupobject, wiperobject, dangerobject;
+    Telltale arrow1, arrow2;  ///< Left and right.
+
+    // The belt in the interior view, being fastened and being let go. Each has an animator.
+    Ref<Object> safebeltL, safebeltR;
+    Ref<Object> safebeltL2, safebeltR2;
+
+    Ref<Text> helptext;
+    Ref<Text> speedtext;
+    Ref<Object> speedbackobj;  ///< The dial behind the speed, which the interior view does without.
+    Ref<Object> arrowobj;      ///< Holds the hint arrows.
+    Ref<Object> PauseBTn;
+    Ref<Object> PersonBtn;  ///< Gets the driver out.
+    Ref<Object> AudioSkip;  ///< Cuts a spoken instruction short.
+
+    // The hint arrows, by what they point at.
+    Ref<Object> pointer1;   ///< Belt.
+    Ref<Object> pointer2;   ///< Key.
+    Ref<Object> pointer3;   ///< Parking brake.
+    Ref<Object> pointer4;   ///< Low beam.
+    Ref<Object> pointer5;   ///< High beam.
+    Ref<Object> pointer6;   ///< Wipers.
+    Ref<Object> pointer7;   ///< The lever's D.
+    Ref<Object> pointer8;   ///< The lever's P.
+    Ref<Object> pointer9;   ///< Brake pedal.
+    Ref<Object> pointer92;  ///< Clutch and stick.
+    Ref<Object> pointer10;  ///< Right signal.
+    Ref<Object> pointer11;  ///< Left signal.
+    Ref<Object> pointer12;  ///< Hazard lights.
+
+    Ref<Text> scoretext;
+    Ref<Text> timertext;
+    Ref<Object> PanelAnim;  ///< The panel that reports a fault or a result.
+    Ref<Text> gamjumtxt;    ///< What happened.
+    Ref<Text> gamjumtxt2;   ///< What it cost.
+    Ref<Object> ButtonCh1;  ///< Drive on.
+    Ref<Object> ButtonCh2;  ///< Retry.
+    Ref<Object> ButtonCh3;  ///< Home.
+
+    Ref<Object> CONTINUEButton;
+    Ref<Object> FadeOutGO;  ///< Clears from black as the scene opens.
+    Ref<Object> FadeInEnd;  ///< Darkens the screen on leaving.
+
+    // Only some scenes have these.
+    Ref<Object> MiniMap1, MiniMapPoint;  ///< The course's map, and the car on it.
+    Ref<Object> scrollp;                 ///< The choice of a course section.
+    Ref<Object> NaviUi1, NaviUiBtn;      ///< The navigator and its button.
+};
+
+/// The sounds that the hub plays.
+struct CockpitSounds {
+    Ref<AudioSource> Button1;      ///< The click of every switch.
+    Ref<AudioSource> ButtonGear;   ///< The lever.
+    Ref<AudioSource> ButtonGearR;  ///< Reverse engaged.
+    Ref<AudioSource> ArrowSound;   ///< The indicators' tick.
+    Ref<AudioSource> WiperSound;
+    Ref<AudioSource> SafeBeltSound;  ///< The warning of an unfastened belt.
+    Ref<AudioSource> BBangMiddle;    ///< The horn,
+    Ref<AudioSource> BBangEnd;       ///< and its dying away.
+
+    Ref<AudioSource> bbic;       ///< Acknowledges a step.
+    Ref<AudioSource> ddingdong;  ///< Ends a check.
+    Ref<AudioSource> gamjum;     ///< Points deducted.
+    Ref<AudioSource> silkyuck;   ///< Disqualified.
+
+    // The examiner's long instructions, which can be skipped. They have clips in the course test only.
+    Ref<AudioSource> safebeltAudio;
+    Ref<AudioSource> geartest, geartest1jong;  ///< For an automatic, and for a manual gearbox.
+    Ref<AudioSource> junjolight;               ///< Headlights.
+    Ref<AudioSource> start1;                   ///< Moving off.
+};
+
+}  // namespace kb
