@@ -1,14 +1,44 @@
 #include "app/set_up.h"
 
 #include "common/layers.h"
+#include "common/scene_names.h"
 #include "common/settings.h"
+#include "content/scenes/menu_scenes.h"
 #include "engine/platform/locale.h"
 
 namespace kb {
+namespace {
+
+struct SceneRow {
+    std::string_view name;
+    SceneBuild (*build)(Scene&);  ///< Null holds the position; the mode menu then shows the mode as unavailable.
+};
+
+/// The game starts at position 0, and a drive's retry loads positions 4 to 9 by number.
+constexpr SceneRow kScenes[] = {
+    {scenes::kShowroom, buildShowroom},
+    {scenes::kCourseRelay, buildCourseRelay},
+    {scenes::kTestCityRelay, buildTestCityRelay},
+    {scenes::kPlaygroundRelay, buildPlaygroundRelay},
+    {scenes::kParkingRelay, buildParkingRelay},
+    {scenes::kCourse, nullptr},
+    {scenes::kTestCity, nullptr},
+    {scenes::kParking, nullptr},
+    {scenes::kPlayground, nullptr},
+    {scenes::kRaceTrack, nullptr},
+    {scenes::kOpenCityDay, nullptr},
+    {scenes::kOpenCityNight, nullptr},
+    {scenes::kRaceTrackRelay, buildRaceTrackRelay},
+    {scenes::kOpenCityRelay, buildOpenCityRelay},
+    {scenes::kPromo, nullptr},
+};
+
+}  // namespace
 
 void setUpGame(Game& game) {
     game.physics() = gamePhysics();
     game.locale().setLanguage(game.store().get(keys::kLanguageName));
+    for (const SceneRow& row : kScenes) game.scenes().add(std::string(row.name), row.build);
 }
 
 }  // namespace kb

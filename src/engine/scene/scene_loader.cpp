@@ -21,8 +21,14 @@ void SceneLoader::addTemplate(std::string name, TemplateBuilder builder) {
 
 std::vector<std::string> SceneLoader::names() const {
     std::vector<std::string> all;
-    for (const Recipe& recipe : recipes_) all.push_back(recipe.name);
+    for (const Recipe& recipe : recipes_) {
+        if (recipe.builder) all.push_back(recipe.name);
+    }
     return all;
+}
+
+bool SceneLoader::has(std::string_view name) const {
+    return std::ranges::count(names(), name) > 0;
 }
 
 const TemplateBuilder& SceneLoader::findTemplate(std::string_view name) const {
@@ -32,7 +38,8 @@ const TemplateBuilder& SceneLoader::findTemplate(std::string_view name) const {
 }
 
 const SceneLoader::Recipe& SceneLoader::findRecipe(std::string_view name) const {
-    const auto found = std::ranges::find(recipes_, name, &Recipe::name);
+    const auto found =
+        std::ranges::find_if(recipes_, [&](const Recipe& recipe) { return recipe.name == name && recipe.builder; });
     if (found == recipes_.end()) throw Miss(fmt::format("no scene \"{}\"", name));
     return *found;
 }
@@ -42,7 +49,7 @@ void SceneLoader::load(std::string_view name) {
 }
 
 void SceneLoader::load(int position) {
-    replaceRequest(recipes_[position]);
+    load(recipes_[position].name);
 }
 
 std::shared_ptr<const LoadProgress> SceneLoader::loadAsync(std::string_view name) {

@@ -31,10 +31,12 @@ class SceneLoader {
 public:
     explicit SceneLoader(Game& game);
 
-    /// Appends to the list; the first scene is at position 0.
+    /// Appends to the list; the first scene is at position 0. Without a builder it only holds its position, and
+    /// the game does not have that scene.
     void add(std::string name, SceneBuilder builder);
     void addTemplate(std::string name, TemplateBuilder builder);
     std::vector<std::string> names() const;
+    bool has(std::string_view name) const;
     const TemplateBuilder& findTemplate(std::string_view name) const;
 
     /// An empty scene without a name until the first load.

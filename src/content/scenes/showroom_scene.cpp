@@ -1,0 +1,10 @@
+#include "content/scenes/menu_scenes.h"
+
+namespace kb {
+
+SceneBuild buildShowroom(Scene& scene) {
+    scene.add("Canvas");
+    co_return;
+}
+
+}  // namespace kb
