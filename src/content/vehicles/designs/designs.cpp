@@ -16,16 +16,19 @@ VehiclePlan planOf(DesignMaker make, Detail detail) {
 
 VehiclePlan planVehicle(int car) {
     using namespace designs;
-    const List<DesignMaker> byCarIndex{
-        compactSaloon, minivan,      minivan,      sportsSaloon, cityHatchback, sportsSaloon, minivan,
-        sportsSaloon,  sportsSaloon, largeSaloon,  sportsSaloon, sportsSaloon,  sportsSaloon, sportsSaloon,
-        suv,           sportsSaloon, sportsSaloon, sportsSaloon, sportsSaloon,  sportsSaloon, sportsSaloon};
+    if (car == Car::Motorbike) return motorbike();
+    const List<DesignMaker> byCarIndex{compactSaloon, flatbedTruck,  cityBus,         roundedHypercar,   cityHatchback,
+                                       wedgeSupercar, minivan,       angularSupercar, midEnginedCoupe,   largeSaloon,
+                                       curvedCoupe,   lowHypercar,   nullptr,         facetedSupercar,   suv,
+                                       wingedRacer,   racerRoadster, sportsSaloon,    muscleConvertible, hardtopSpider,
+                                       flagship};
     return planOf(byCarIndex[car], Detail::Full);
 }
 
 VehiclePlan planTraffic(TrafficKind kind) {
     using namespace designs;
-    const List<DesignMaker> byKind{compactSaloon, cityHatchback, minivan, largeSaloon, suv, minivan, minivan, minivan};
+    const List<DesignMaker> byKind{compactSaloon, cityHatchback, minivan, largeSaloon,
+                                   suv,           flatbedTruck,  cityBus, dumpTruck};
     return planOf(byKind[static_cast<int>(kind)], Detail::Coarse);
 }
 

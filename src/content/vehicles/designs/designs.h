@@ -18,6 +18,28 @@ VehicleDesign largeSaloon();
 VehicleDesign suv();
 VehicleDesign sportsSaloon();
 
+VehicleDesign flatbedTruck();
+VehicleDesign dumpTruck();
+VehicleDesign cityBus();
+
+VehicleDesign roundedHypercar();
+VehicleDesign midEnginedCoupe();
+VehicleDesign curvedCoupe();
+VehicleDesign lowHypercar();
+
+VehicleDesign wedgeSupercar();
+VehicleDesign angularSupercar();
+VehicleDesign facetedSupercar();
+VehicleDesign wingedRacer();
+VehicleDesign racerRoadster();
+
+VehicleDesign muscleConvertible();
+VehicleDesign hardtopSpider();
+VehicleDesign flagship();
+
+/// It has no coachwork.
+VehiclePlan motorbike();
+
 }  // namespace designs
 
 }  // namespace kb

@@ -14,13 +14,15 @@ RoundedLine planOf(const Shape& shape) {
     const BodyShape& body = shape.body;
     const EndPlan &nose = body.nose, &tail = body.tail;
     const float noseCorner = nose.z - nose.sweep, tailCorner = tail.z + tail.sweep;
+    const float front = std::min(shape.axles.front, noseCorner - 0.3f);
+    const float rear = std::max(shape.axles.rear, tailCorner + 0.3f);
     return RoundedLine({
         {0, nose.z},
         {nose.halfWidth * nose.blunt, nose.z, 1},
         {nose.halfWidth, noseCorner, nose.corner},
-        {body.halfWidth, std::min(shape.axles.front, noseCorner - 0.3f), 2},
-        {body.halfWidth - body.pinch, (shape.axles.front + shape.axles.rear) / 2, 2},
-        {body.halfWidth + body.hips, std::max(shape.axles.rear, tailCorner + 0.3f), 2},
+        {body.halfWidth, front, 2},
+        {body.halfWidth - body.pinch, (front + rear) / 2, 2},
+        {body.halfWidth + body.hips, rear, 2},
         {tail.halfWidth, tailCorner, tail.corner},
         {tail.halfWidth * tail.blunt, tail.z, 1},
         {0, tail.z},

@@ -55,6 +55,11 @@ void Coachwork::cutWheelArches() {
         arch.insert(arch.end(), {{axle + radius, 0}, {axle - radius, 0}});
         const std::vector<Face> hole = skin_.cut(side(arch));
 
+        if (hole.empty()) {  // a truck's rear axle is behind its cab
+            layout_.rearWheel = {layout_.frontWheel.x, axles.radius, axle};
+            continue;
+        }
+
         float outerX = 0;
         for (const Face& face : hole) {
             for (const SkinPoint& point : face.points) outerX = std::max(outerX, point.position.x);
@@ -88,7 +93,7 @@ void Coachwork::addCoated(std::vector<Face> faces, Coat coat) {
 }
 
 void Coachwork::recoat(const Drawing& outline, Coat coat) {
-    addCoated(skin_.cut(outline), coat);
+    addCoated(skin_.cut(outline, [](const Face& face) { return face.coat.finish != Finish::Glass; }), coat);
 }
 
 void Coachwork::intake(const Drawing& outline, float depth, Coat back) {
@@ -151,6 +156,12 @@ void Coachwork::lamp(Lamp kind, const Drawing& outline) {
 
 void Coachwork::lampLine(Lamp kind, const Drawing& line, float width) {
     addLamp(kind, skin_.ribbon(line, width, kLayerLift * (coarse() ? 6 : 3)));
+}
+
+void Coachwork::lampAt(Lamp kind, Vec3 center, Vec2 size) {
+    Face lens{.applied = true};
+    for (const Vec2 corner : rectangle(size)) lens.points.push_back({center + Vec3(corner, 0), -kForward});
+    addLamp(kind, {lens});
 }
 
 void Coachwork::addLamp(Lamp kind, std::vector<Face> faces) {

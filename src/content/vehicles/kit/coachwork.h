@@ -77,6 +77,8 @@ public:
     /// A lens, and over it a hidden twin that the game shows while the lamp is lit.
     void lamp(Lamp kind, const Drawing& outline);
     void lampLine(Lamp kind, const Drawing& line, float width);
+    /// A flat lens that faces backwards, where there is no skin to draw on.
+    void lampAt(Lamp kind, Vec3 center, Vec2 size);
     /// A band round each wheel arch.
     void archTrim(Coat coat, float width);
 

@@ -128,7 +128,7 @@ void addWipers(Coachwork& car, Vec3 foot, Vec3 facing, float length) {
         const float setBack = car.shape().cabin.roofline.empty() ? 0 : car.shape().cabin.bow.x * square(x / 0.78f);
         arm.hingedAt(foot + Vec3(x, 0, -setBack * 0.8f) + facing * 0.012f, lookRotation(cross(kRight, facing), facing));
         MeshBuilder& mesh = arm.single(coats::kShadow);
-        const auto placement = mesh.at(arm.pose.position, arm.pose.rotation * euler(0, x < -0.1f ? -9 : 9, 0));
+        const auto placement = mesh.at(arm.pose.position, arm.pose.rotation * euler(0, x < -0.1f ? -12 : 10, 0));
         mesh.cone(kZero, {length * 0.62f, 0.014f, 0}, 0.012f, 0.005f, 4)
             .box({length * 0.62f, 0.006f, 0}, {length * 0.76f, 0.014f, 0.012f});
         sweep.turn(name, {{0, kZero}, {kSweepTime / 2, {0, 88, 0}}, {kSweepTime, kZero}});
@@ -146,7 +146,8 @@ void addUnderbody(Coachwork& car) {
             .box({0, bottom + 0.03f, (fromZ + toZ) / 2}, {2 * halfWidth, 0.06f, toZ - fromZ});
     };
     slab(body.halfWidth - axles.tyreWidth - 0.13f, body.tail.z + 0.45f, body.nose.z - 0.4f, body.side.bottom);
-    slab(body.halfWidth - body.pinch - body.side.tuck - 0.02f, axles.rear + arch, axles.front - arch, body.side.bottom);
+    slab(body.halfWidth - body.pinch - body.side.tuck - 0.02f, std::max(axles.rear + arch, body.tail.z + 0.1f),
+         axles.front - arch, body.side.bottom);
 }
 
 }  // namespace kb

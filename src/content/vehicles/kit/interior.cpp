@@ -33,21 +33,20 @@ void addControls(Coachwork& car, float driverX, float dashboardTop, float halfWi
         .sweep(section, {{-halfWidth, dashboardTop, z}, {halfWidth, dashboardTop, z}},
                {.closed = true, .capped = true});
     interior.single({Finish::Matt, car.design().upholstery})
-        .box({0, dashboardTop - 0.17f, z - 0.004f}, {2 * halfWidth - 0.02f, 0.07f, 0.02f});
-    interior.single(coats::kSteel).box({0, dashboardTop - 0.13f, z - 0.008f}, {2 * halfWidth - 0.02f, 0.008f, 0.02f});
-    for (const float x : {0.1f, halfWidth - 0.13f}) {
-        interior.mirrored(coats::kShadow).box({x, dashboardTop - 0.096f, z - 0.006f}, {0.15f, 0.036f, 0.014f});
-    }
+        .box({0, dashboardTop - 0.185f, z - 0.004f}, {2 * halfWidth - 0.02f, 0.07f, 0.02f});
+    interior.single(coats::kSteel).box({0, dashboardTop - 0.146f, z - 0.008f}, {2 * halfWidth - 0.02f, 0.008f, 0.02f});
+    interior.mirrored(coats::kShadow)
+        .box({halfWidth - 0.1f, dashboardTop - 0.096f, z - 0.006f}, {0.15f, 0.036f, 0.014f});
 
-    const Vec3 cluster(driverX, dashboardTop - 0.012f, z - 0.03f);
-    const Vec3 screen(0.03f, dashboardTop - 0.008f, z - 0.03f);
+    const Vec3 cluster(driverX, dashboardTop - 0.05f, z - 0.03f);
+    const Vec3 screen(0.03f, dashboardTop - 0.05f, z - 0.03f);
     interior.single(coats::kPlastic).roundedBox(cluster + kForward * 0.08f, {0.36f, 0.15f, 0.155f}, 0.03f, 2);
     interior.single(coats::kPiano).roundedBox(screen + kForward * 0.014f, {0.215f, 0.135f, 0.024f}, 0.01f);
     Part& driversView = car.part("InsideView").hide();
     addPicture(driversView, details::kInstruments, cluster, kNoRotation, {0.29f, 0.105f});
     addPicture(driversView, details::kScreen, screen, kNoRotation, {0.19f, 0.112f});
 
-    addSteeringWheel(car, {driverX, dashboardTop - 0.09f, z - 0.17f}, wheelTilt);
+    addSteeringWheel(car, {driverX, dashboardTop - 0.135f, z - 0.15f}, wheelTilt);
 }
 
 void addSeat(Part& part, Vec3 hips, float width, float backHeight, Color cloth) {
@@ -82,19 +81,20 @@ void addCarInterior(Coachwork& car) {
     const auto addWall = [&](float z, bool facingForward) {
         Path wall{{0, floor, z}};
         for (const float share : {0.0f, 0.4f, 0.7f, 1.0f}) {
-            wall.emplace_back(halfWidth * share, std::min(shape.deckHeight(halfWidth * share, z), 2.0f) - 0.004f, z);
+            wall.emplace_back(halfWidth * share, shape.deckHeight(halfWidth * share, z) - 0.004f, z);
         }
         wall.emplace_back(halfWidth, floor, z);
         if (facingForward) std::ranges::reverse(wall);
         interior.mirrored(coats::kCabin).polygon(wall);
     };
     addWall(design.cockpitEnd, true);
-    addWall(std::min(dashboard + 0.2f, shape.axles.front - shape.axles.radius - 0.08f), false);
+    const float wheelWell = shape.axles.front - shape.axles.radius - 0.08f;
+    addWall(wheelWell > hips.z ? std::min(dashboard + 0.2f, wheelWell) : dashboard + 0.2f, false);
 
     const RoundedLine roofline(shape.cabin.roofline);
     const Vec2 cowl = roofline.at(0);
     const Vec2 upGlass = normalized(roofline.at(0.3f) - cowl);
-    const Vec2 foot = cowl + upGlass * 0.13f;
+    const Vec2 foot = cowl + upGlass * 0.075f;
     addWipers(car, {0, foot.y, foot.x}, {0, -upGlass.x, upGlass.y}, 0.5f);
 }
 

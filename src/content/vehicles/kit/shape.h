@@ -3,6 +3,7 @@
 // The numbers that shape a vehicle. All are metres, with y = 0 on the ground and z = 0 at the vehicle's origin; only
 // the right half is described.
 
+#include <optional>
 #include <vector>
 
 #include "content/vehicles/kit/curves.h"
@@ -70,6 +71,7 @@ struct Axles {
     float radius = 0.32f;
     float tyreWidth = 0.22f;
     float archGap = 0.045f;
+    std::optional<float> third;  ///< z of a second rear axle.
 };
 
 struct Shape {

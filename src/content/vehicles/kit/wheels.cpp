@@ -52,12 +52,16 @@ std::vector<PartPlan> wheelPlans(const Axles& axles, const WheelStyle& style, co
     Assembly wheels;
     buildWheel(wheels.part({"FL", "FR"}).hingedAt(layout.frontWheel), style, axles.radius, axles.tyreWidth, detail);
     std::vector<PartPlan> plans = wheels.finish({}, 0);
-    for (const int front : {0, 1}) {
-        PartPlan rear = plans[front];
-        rear.path[0] = 'R';
-        rear.pose.position = layout.rearWheel * Vec3(front == 0 ? -1 : 1, 1, 1);
-        plans.push_back(std::move(rear));
-    }
+    const auto addRearAxle = [&](float z, const std::string& suffix) {
+        for (const int side : {0, 1}) {
+            PartPlan wheel = plans[side];
+            wheel.path = (side == 0 ? "RL" : "RR") + suffix;
+            wheel.pose.position = {side == 0 ? -layout.rearWheel.x : layout.rearWheel.x, layout.rearWheel.y, z};
+            plans.push_back(std::move(wheel));
+        }
+    };
+    addRearAxle(axles.rear, "");
+    if (axles.third) addRearAxle(*axles.third, "2");
     return plans;
 }
 

@@ -16,7 +16,7 @@ struct WheelStyle {
 /// Adds a right-hand wheel, with its axle along x, at the part's hinge.
 void buildWheel(Part& part, const WheelStyle& style, float radius, float width, Detail detail);
 
-/// The four wheels "FL", "FR", "RL" and "RR", each about its own centre.
+/// The four wheels "FL", "FR", "RL" and "RR", and "RL2" and "RR2" on a third axle, each about its own centre.
 std::vector<PartPlan> wheelPlans(const Axles& axles, const WheelStyle& style, const VehicleLayout& layout,
                                  Detail detail);
 
