@@ -11,8 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "benchmark/workloads.h"
+#include "common/car_index.h"
+#include "content/vehicles/vehicle_model.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/scene/assets.h"
 
 namespace kb {
 namespace {
@@ -126,6 +129,25 @@ void printRow(std::string_view scene, const Figures& figures) {
     fmt::print("{:>10}\n", figures.triangles > 0 ? std::to_string(figures.triangles) : "");
 }
 
+/// The slowest vehicle to build, each at the best of three tries.
+void printVehicleTime() {
+    constexpr double kBudgetMs = 30;
+    Game game;
+    std::vector<double> times(kCarCount, std::numeric_limits<double>::infinity());
+    for (int attempt = 0; attempt < 3 * kCarCount; ++attempt) {
+        Stopwatch watch;
+        Object& vehicle = game.scene().add("Vehicle");
+        addVehicle(vehicle, attempt % kCarCount);
+        times[attempt % kCarCount] = std::min(times[attempt % kCarCount], watch.lap());
+        vehicle.destroy();
+        game.frame(0);
+        game.assets().releaseUnused();
+    }
+    const auto slowest = std::ranges::max_element(times);
+    fmt::print("\nThe slowest vehicle to build is number {}: {:.1f} ms{} (budget {})\n", slowest - times.begin(),
+               *slowest, *slowest > kBudgetMs ? "!" : "", kBudgetMs);
+}
+
 /// In a process of its own, so that its start is cold and its peak of memory is its own.
 bool runApart(const std::function<void()>& work) {
     std::fflush(stdout);
@@ -154,6 +176,7 @@ int run(bool json, std::string_view only) {
         if (!only.empty() && workload.scene != only) continue;
         allRan &= runApart([&] { (json ? printJson : printRow)(workload.scene, measure(workload)); });
     }
+    if (!json && only.empty()) allRan &= runApart(printVehicleTime);
     return allRan ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

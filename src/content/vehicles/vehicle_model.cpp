@@ -30,7 +30,7 @@ MaterialPtr makeMaterial(Assets& assets, Finish finish) {
         case Finish::Details: return materials::unlit(kWhite, assets.art("vehicles/details"));
         case Finish::Grille: {
             MaterialPtr grille = materials::matt(kWhite, assets.art("vehicles/grille"));
-            grille->textureScale = {14, 20};  // cells a metre
+            grille->textureScale = {20, 28};  // cells a metre
             return grille;
         }
         default: return materials::matt();

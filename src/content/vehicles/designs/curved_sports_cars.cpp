@@ -65,7 +65,8 @@ void dressMidEnginedCoupe(Coachwork& car) {
     car.lamp(Lamp::FrontSignal, nose({{0.9f, 0.55f}, {0.9f, 0.615f}, {1.07f, 0.64f}, {1, 0.555f}}));
     car.seam(top({{0, 1.98f}, {0.42f, 1.93f}, {0.6f, 1.2f}}));
 
-    car.apply(side({{-0.5f, 0.2f}, {-0.56f, 1}, {-0.94f, 1}, {-0.8f, 0.2f}}).on(Zone::Body), kCarbon);
+    car.intake(side(rounded({{-0.46f, 0.26f}, {-0.6f, 0.6f}, {-0.94f, 0.64f}, {-0.86f, 0.26f}}, 0.04f)), 0.07f);
+    car.apply(side({{0.9f, 0.1f}, {0.9f, 0.2f}, {-1, 0.25f}, {-1, 0.1f}}), kCarbon);
     car.apply(tail({{-0.1f, 0}, {-0.1f, 0.42f}, {0.5f, 0.42f}, {0.95f, 0.36f}, {1, 0}}), kCarbon);
     car.intake(tail({{0.36f, 0.5f}, {0.32f, 0.69f}, {0.92f, 0.69f}, {0.88f, 0.52f}}), 0.03f);
     car.apply(tail({{0.34f, 0.72f}, {0.3f, 0.83f}, {1.1f, 0.84f}, {0.96f, 0.72f}}), kRedHousing);
@@ -113,7 +114,9 @@ void dressCurvedCoupe(Coachwork& car) {
                .shut = PartName("FerrariDoorClose", "FerrariDoorClose2")});
     car.part(doors).swings(doorSwing(DoorStyle::Conventional), {"FerrariDoorOpen_JU", "FerrariDoorOpen2_JU"},
                            {"FerrariDoorClose_JU", "FerrariDoorClose2_JU"});
-    addWing(car.part(""), {.tip = {0.58f, 0.905f, -1.8f}, .chord = 0.2f, .sweep = 0.07f, .postX = 0});
+    // The lip on the boot is the one piece that the body object draws itself.
+    addWing(car.part("").hingedAt(kUp * car.design().originHeight),
+            {.tip = {0.58f, 0.905f, -1.8f}, .chord = 0.2f, .sweep = 0.07f, .postX = 0});
     addAerodynamics(car, 1.1f);
     addDiffuser(car, {0.1f, 0.3f}, 0.1f);
     for (const float x : {0.52f, 0.64f}) addExhaust(car, {x, 0.38f}, {0.045f, 0.045f});

@@ -166,7 +166,7 @@ VehiclePlan motorbike() {
                                .frontWheel = kFrontHub,
                                .rearWheel = kRearHub,
                                .wheelRadius = kWheelRadius,
-                               .eye = {0, 1.32f, 0.02f},
+                               .eye = {0, 1.22f, -0.05f},
                                .seat = {0, 0.94f, -0.3f},
                                .sideMirror = {0.31f, 1.01f, 0.61f},
                                .headLamp = {0.075f, 0.8f, 0.9f},

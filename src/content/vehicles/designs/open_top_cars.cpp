@@ -30,7 +30,7 @@ void dressMuscleConvertible(Coachwork& car) {
     glazeSides(car, -0.95f, -0.72f);
     car.recoat(top(span(-1, 2, -3, car.design().cockpitEnd)).on(Zone::Shelf), kPaint);
     car.recoat(cabin(span(-3, 0.03f, -1, 4)).on(Zone::Roof | Zone::Rail), kCanvas);
-    car.recoat(cabinSide({{-0.95f, 0.5f}, {-0.95f, 0.98f}, {-0.49f, 1.46f}, {-3, 1.46f}, {-3, 0.5f}}), kCanvas);
+    car.recoat(cabinSide(span(-3, 0, 0.5f, 1.5f)), kCanvas);
     car.intake(nose(span(-0.1f, 0.93f, 0.6f, 0.76f, 0.02f)), 0.04f);
     car.intake(nose({{-0.1f, 0.22f}, {-0.1f, 0.5f}, {0.5f, 0.5f}, {0.64f, 0.22f}}));
     car.intake(nose(span(0.72f, 0.92f, 0.25f, 0.46f, 0.02f)), 0.03f, kPlastic);
@@ -87,7 +87,8 @@ void addBareChassis(Coachwork& car) {
 }
 
 void dressHardtopSpider(Coachwork& car) {
-    car.recoat(cabin(span(-2, 2, -1, 4)), kPiano);
+    car.recoat(cabin(span(-2, 2, 0.9f, 4)), kPiano);
+    car.recoat(cabin(span(0.14f, 2, -1, 0.9f)), kPiano);
     car.windscreen(0.2f);
     glazeSides(car, -0.34f, -0.25f);
     prepareOpenTop(car);
@@ -172,6 +173,7 @@ void dressFlagship(Coachwork& car) {
         car.lamp(Lamp::Head, top(oval({x, 2.62f - x * 0.97f}, {0.026f, 0.036f}, 6)));
     car.lampLine(Lamp::Day, top({{0.46f, 2.12f}, {0.835f, 1.935f}, {0.89f, 1.6f}}), 0.022f);
     car.lamp(Lamp::FrontSignal, top({{0.8f, 1.77f}, {0.845f, 1.78f}, {0.87f, 1.64f}}));
+    car.apply(top({{-0.1f, 2.08f}, {-0.1f, 2.25f}, {0.2f, 2.22f}, {0.48f, 2.11f}, {0.46f, 2.07f}}), kPiano);
     car.intake(top({{0.46f, 1.82f}, {0.53f, 1.78f}, {0.62f, 1.2f}, {0.52f, 1.3f}}), 0.03f);
 
     car.intake(side({{-0.6f, 0.3f}, {-0.62f, 0.72f}, {-1.06f, 0.84f}, {-0.94f, 0.34f}}), 0.1f);
@@ -206,11 +208,7 @@ void dressFlagship(Coachwork& car) {
         .swings({.turn = {50, 0, 0}, .slide = {0, 0.14f, -0.04f}, .seconds = 0.5f}, "Sian_Spoiler2_up",
                 "Sian_Spoiler2_down");
 
-    MeshBuilder& fin = car.main().mirrored(kCarbon);
-    {
-        const auto placement = fin.at({0.8f, 0, 0}, euler(0, -90, 0));
-        fin.extrude({{-1.6f, 0.92f}, {-2.2f, 0.86f}, {-2.36f, 1.06f}, {-2.16f, 1.05f}}, -0.01f, 0.01f);
-    }
+    addFin(car.main(), {{-1.55f, 0.93f}, {-2.22f, 0.86f}, {-2.3f, 0.99f}, {-2.1f, 0.995f}}, 0.8f);
     addCalipers(car);
     addAerodynamics(car, 1.15f);
     addDiffuser(car, {0.3f, 0.5f, 0.7f}, 0.14f);

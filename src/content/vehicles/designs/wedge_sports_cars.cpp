@@ -7,6 +7,7 @@ namespace {
 using namespace coats;
 
 constexpr Coat kYellowAccent{Finish::Gloss, rgb(0xffc20e)};
+constexpr Coat kGunmetal{Finish::Metal, rgb(0x5a5f66)};
 constexpr Coat kRedAccent{Finish::Gloss, rgb(0xe01820)};
 
 void dressWedgeSupercar(Coachwork& car) {
@@ -158,9 +159,7 @@ void dressRacer(Coachwork& car, bool roofless) {
                .open = {"Veneno_DoorUpL", "Veneno_DoorUpR"},
                .shut = PartName("Veneno_DoorDownL", "Veneno_DoorDownR")});
     Part& roof = cutRoof(car, "Body03", 0.24f, -2.5f);
-    const auto finFrame = roof.single(kCarbon).at(kZero, euler(0, -90, 0));
-    roof.single(kCarbon).extrude({{-0.45f, 1.06f}, {-1.7f, 0.82f}, {-2.15f, 0.82f}, {-2.25f, 1.2f}, {-1.6f, 1.2f}},
-                                 -0.012f, 0.012f);
+    addFin(roof, {{-0.45f, 1.06f}, {-1.7f, 0.82f}, {-2.15f, 0.82f}, {-2.25f, 1.2f}, {-1.6f, 1.2f}}, 0);
     Part& deck = car.part("Body04");
     addHumps(car, deck, 1.2f, 0.24f);
     (roofless ? roof : deck).hide();
@@ -212,7 +211,7 @@ VehicleDesign wedgeSupercar() {
                             .bow = {0.36f, 0.15f},
                             .rail = 0.045f},
                   .axles = {1.3f, -1.42f, 0.34f, 0.29f, 0.03f}},
-        .wheels = {.spokes = 5, .spokeWidth = 0.03f, .fork = 30, .rimShare = 0.79f, .rim = kCarbon},
+        .wheels = {.spokes = 5, .spokeWidth = 0.03f, .fork = 30, .rimShare = 0.79f, .rim = kSteel},
         .dress = dressWedgeSupercar};
 }
 
@@ -292,7 +291,7 @@ VehicleDesign facetedSupercar() {
                             .bow = {0.36f, 0.12f},
                             .rail = 0.04f},
                   .axles = {1.28f, -1.34f, 0.345f, 0.28f, 0.035f}},
-        .wheels = {.spokes = 6, .spokeWidth = 0.06f, .rimShare = 0.78f, .rim = kCarbon},
+        .wheels = {.spokes = 6, .spokeWidth = 0.06f, .rimShare = 0.78f, .rim = kSteel},
         .dress = dressFacetedSupercar};
 }
 
@@ -331,7 +330,7 @@ VehicleDesign wingedRacer() {
                             .bow = {0.42f, 0.15f},
                             .rail = 0.045f},
                   .axles = {1.32f, -1.42f, 0.345f, 0.3f, 0.028f}},
-        .wheels = {.spokes = 10, .spokeWidth = 0.04f, .twist = 24, .rimShare = 0.81f, .rim = kCarbon},
+        .wheels = {.spokes = 10, .spokeWidth = 0.04f, .twist = 24, .rimShare = 0.81f, .rim = kGunmetal},
         .dress = [](Coachwork& car) { dressRacer(car, false); }};
 }
 

@@ -110,8 +110,8 @@ void addBusDoor(Coachwork& car, float z) {
 void addBusInterior(Coachwork& car) {
     constexpr float kFloor = 1.02f;  // over the wheels
     Part& interior = car.part("Interior");
-    addControls(car, -0.42f, 1.98f, 1.16f, 52);
-    interior.single(kCabin).box({0, 1.66f, 2.14f}, {2.3f, 0.56f, 0.5f}).box({0, 1.3f, 2}, {2.3f, 0.6f, 0.7f});
+    addControls(car, -0.42f, 2.22f, 0.78f, 40);
+    interior.single(kCabin).box({0, 1.2f, 2}, {2.3f, 0.36f, 0.7f}).box({0, 1.64f, 1.86f}, {1.5f, 0.6f, 0.12f});
     interior.single({Finish::Matt, rgb(0x6b6f76)}).floor({0, kFloor, -2.9f}, {2.44f, 10.4f});
     car.layout().seat = {-0.42f, 1.72f, 0.95f};
     interior.single({Finish::Matt, car.design().upholstery})
@@ -171,7 +171,7 @@ VehicleDesign flatbedTruck() {
     return {
         .paint = rgb(0x1c56b8),
         .originHeight = 0.68f,
-        .eye = {-0.38f, 1.62f, 0.98f},
+        .eye = {-0.38f, 1.56f, 0.92f},
         .cockpitEnd = 0.56f,
         .upholstery = rgb(0x555a63),
         .shape = {.body = {.nose = {2.22f, 0.78f, 0.12f, 0.22f},

@@ -6,11 +6,12 @@
 
 namespace kb {
 
-/// Covers one lengthwise band of the skin with triangles. `point(station, t)` gives its points, with the stations
+/// Covers one lengthwise band of the skin with faces. `point(station, t)` gives its points, with the stations
 /// running from nose to tail and t from 0 at the band's lower or outer edge to 1. Bands do not share normals, so
 /// wherever two meet at an angle there is a crease.
 template <class PointAt>
 void addBand(std::vector<Face>& faces, unsigned zone, int stations, int rows, PointAt point) {
+    constexpr float kFlatness = 0.0015f;  // metres; less than trim is lifted off the skin
     std::vector<SkinPoint> grid;
     for (int station = 0; station < stations; ++station) {
         for (int row = 0; row <= rows; ++row) grid.push_back(point(station, static_cast<float>(row) / rows));
@@ -22,6 +23,13 @@ void addBand(std::vector<Face>& faces, unsigned zone, int stations, int rows, Po
         for (int row = 0; row < rows; ++row) {
             const SkinPoint* here = &grid[station * (rows + 1) + row];
             const SkinPoint* next = here + rows + 1;
+            // A flat quad stays whole, since it falls into fewer pieces than two triangles when it is cut.
+            const Vec3 normal =
+                normalized(cross(next[0].position - here[0].position, next[1].position - here[0].position));
+            if (normal != kZero && std::abs(dot(normal, here[1].position - here[0].position)) < kFlatness) {
+                faces.push_back({{here[0], next[0], next[1], here[1]}, zone});
+                continue;
+            }
             addTriangle(here[0], next[0], next[1]);
             addTriangle(here[0], next[1], here[1]);
         }

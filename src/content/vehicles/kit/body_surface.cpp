@@ -114,7 +114,7 @@ std::vector<Face> bodyFaces(const Shape& shape, Detail detail) {
     const WallSurface wall(shape);
     const float bodyLength = shape.body.nose.z - shape.body.tail.z;
     const std::vector<float> stations =
-        full ? wall.plan.stations(bodyLength / 38, 13) : wall.plan.stations(bodyLength / 6, 45);
+        full ? wall.plan.stations(bodyLength / 33, 14) : wall.plan.stations(bodyLength / 5, 50);
     const int count = static_cast<int>(stations.size());
 
     std::vector<float> fromNose{0};

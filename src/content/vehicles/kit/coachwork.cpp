@@ -77,10 +77,13 @@ void Coachwork::cutWheelArches() {
         for (Face& wall : walls) {
             for (const int inner : {2, 3}) wall.points[inner].position = underDeck(wall.points[inner].position);
         }
+        for (std::size_t i = walls.size(); i-- > 0 && !coarse();)
+            walls.push_back(flipped(walls[i]));  // seen from the cabin
         addCoated(std::move(walls), coats::kShadow);
         Path back;
         for (const Vec2 point : arch) back.push_back(underDeck({outerX - depth, point.y, point.x}));
         main().mirrored(coats::kShadow).polygon(back);
+        if (!coarse()) main().mirrored(coats::kShadow).polygon({back.rbegin(), back.rend()});
     }
     layout_.wheelRadius = axles.radius;
 }
@@ -187,17 +190,20 @@ void Coachwork::addLamp(Lamp kind, std::vector<Face> faces) {
 }
 
 void Coachwork::addLining() {
+    const bool bodyIsCabin = shape().cabin.roofline.empty();
+    const unsigned wallsAndCeiling = bodyIsCabin ? Zone::Body : Zone::Walls;
     const auto inCockpit = [&](const Face& face) {
+        const float front = bodyIsCabin || face.zone & Zone::Cabin ? shape().body.nose.z : dashboard() + 0.25f;
         return std::ranges::any_of(face.points, [&](const SkinPoint& point) {
-            const bool seenOverDashboard = shape().cabin.roofline.empty();
-            return point.position.z > design_.cockpitEnd &&
-                   (seenOverDashboard || point.position.z < dashboard() + 0.1f);
+            return point.position.z > design_.cockpitEnd - 0.3f && point.position.z <= front;
         });
     };
     std::vector<Face> lining;
     for (const Face& face : skin_.faces) {
         if (face.applied || face.coat.finish == Finish::Glass || !(face.zone & (Zone::Body | Zone::Cabin))) continue;
-        if (face.zone & Zone::Cabin || face.part != main().index || inCockpit(face)) lining.push_back(flipped(face));
+        const bool ofLid = face.part != main().index && face.zone & (Zone::Shoulder | Zone::Deck);
+        const bool ofCockpit = face.zone & Zone::Cabin || (face.part == main().index && face.zone & wallsAndCeiling);
+        if (ofLid || (ofCockpit && inCockpit(face))) lining.push_back(flipped(face));
     }
     addCoated(std::move(lining), {Finish::Matt, rgb(0x4b4d53)});
 }

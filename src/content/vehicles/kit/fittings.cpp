@@ -87,13 +87,22 @@ void addBlade(Coachwork& car, const Drawing& line, float reach, Coat coat) {
     car.main().mirrored(coat).loft(sections, {.closed = true, .capped = true});
 }
 
+void addFin(Part& part, const Outline& outline, float x) {
+    constexpr float kHalfThickness = 0.01f;
+    MeshBuilder& mesh = x == 0 ? part.single(coats::kCarbon) : part.mirrored(coats::kCarbon);
+    const auto placement = mesh.at(kRight * x, euler(0, -90, 0));
+    mesh.extrude(outline, -kHalfThickness, kHalfThickness);
+}
+
 void addDiffuser(Coachwork& car, std::initializer_list<float> fins, float height) {
     const float bottom = car.shape().body.rear.bottom;
     for (const float fromMiddle : fins) {
         const Vec3 root = car.spot(tail({{fromMiddle, bottom + height}})).position;
-        car.main()
-            .mirrored(coats::kCarbon)
-            .box({root.x, bottom + height / 2 - 0.035f, root.z + 0.18f}, {0.018f, height + 0.07f, 0.42f});
+        const Outline fin{{root.z - 0.012f, root.y},
+                          {root.z + 0.3f, root.y},
+                          {root.z + 0.3f, bottom - 0.03f},
+                          {root.z + 0.03f, bottom - 0.04f}};
+        addFin(car.main(), fin, root.x);
     }
 }
 

@@ -33,6 +33,8 @@ void addHandle(Coachwork& car, Vec2 place, Coat coat = coats::kPaint);
 void addExhaust(Coachwork& car, Vec2 place, Vec2 radii, int sides = 10);
 /// A blade that juts out along a line drawn on the body, as a splitter or a side skirt does.
 void addBlade(Coachwork& car, const Drawing& line, float reach, Coat coat = coats::kCarbon);
+/// An upright plate with a clockwise outline in View::Side.
+void addFin(Part& part, const Outline& outline, float x);
 /// Upright fins under the tail, at each of those distances from its middle.
 void addDiffuser(Coachwork& car, std::initializer_list<float> fins, float height);
 

@@ -88,8 +88,7 @@ void addCarInterior(Coachwork& car) {
         interior.mirrored(coats::kCabin).polygon(wall);
     };
     addWall(design.cockpitEnd, true);
-    const float wheelWell = shape.axles.front - shape.axles.radius - 0.08f;
-    addWall(wheelWell > hips.z ? std::min(dashboard + 0.2f, wheelWell) : dashboard + 0.2f, false);
+    addWall(dashboard + 0.2f, false);
 
     const RoundedLine roofline(shape.cabin.roofline);
     const Vec2 cowl = roofline.at(0);

@@ -28,12 +28,12 @@ void buildWheel(Part& part, const WheelStyle& style, float radius, float width, 
         return;
     }
 
-    constexpr int kSides = 22;
+    constexpr int kSides = 20;
     const float shoulder = 0.028f;
     part.mirrored(coats::kRubber)
-        .revolve(
-            {{0, -face}, {radius, -face}, {radius, face - shoulder}, {radius - shoulder, face}, {rim, face - 0.004f}},
-            kSides, 60);
+        .revolve({{radius, -face}, {radius, face - shoulder}, {radius - shoulder, face}, {rim, face - 0.004f}}, kSides,
+                 60);
+    part.mirrored(coats::kShadow).revolve({{0, -face}, {radius, -face}}, kSides / 2);
     part.mirrored(style.rim).revolve({{rim, face - 0.004f}, {rim - 0.016f, face}}, kSides);
     part.mirrored(coats::kShadow).revolve({{rim - 0.016f, face}, {rim * 0.74f, face - 0.07f}}, kSides);
     part.mirrored({Finish::Matt, rgb(0x55585c)}).revolve({{rim * 0.76f, face - 0.068f}, {0, face - 0.068f}}, 14);
