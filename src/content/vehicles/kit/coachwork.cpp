@@ -201,7 +201,8 @@ void Coachwork::addLining() {
     std::vector<Face> lining;
     for (const Face& face : skin_.faces) {
         if (face.applied || face.coat.finish == Finish::Glass || !(face.zone & (Zone::Body | Zone::Cabin))) continue;
-        const bool ofLid = face.part != main().index && face.zone & (Zone::Shoulder | Zone::Deck);
+        // A door's lower part is covered by its trim panel.
+        const bool ofLid = face.part != main().index && face.zone & Zone::Body && face.points[0].normal.y > 0.05f;
         const bool ofCockpit = face.zone & Zone::Cabin || (face.part == main().index && face.zone & wallsAndCeiling);
         if (ofLid || (ofCockpit && inCockpit(face))) lining.push_back(flipped(face));
     }
