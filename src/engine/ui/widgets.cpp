@@ -113,13 +113,17 @@ Toggle& addToggle(UiParent parent, std::string_view name, const Place& place, Wo
 }
 
 Toggle& addChoice(UiParent parent, std::string_view name, const Place& place, Words label, bool on) {
+    auto* group = parent.object.tryGet<ToggleGroup>();
+    return addChoice(parent, name, place, std::move(label), group ? *group : parent.object.add<ToggleGroup>(), on);
+}
+
+Toggle& addChoice(UiParent parent, std::string_view name, const Place& place, Words label, ToggleGroup& group,
+                  bool on) {
     auto& choice = addShape(parent, name, place, theme::kButton).object().add<Toggle>();
     choice.shownWhenOff = addLabel(choice, label, theme::kButtonText).object();
     choice.shownWhenOn = addShape(choice, "On", {}, theme::kAccentButton).object().setActive(false);
     addLabel(*choice.shownWhenOn, std::move(label), onAccent(theme::kButtonText));
-
-    auto* group = parent.object.tryGet<ToggleGroup>();
-    (group ? *group : parent.object.add<ToggleGroup>()).add(choice).setOn(on);
+    group.add(choice).setOn(on);
     return choice;
 }
 

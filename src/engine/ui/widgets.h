@@ -68,6 +68,8 @@ Button& addIconButton(UiParent parent, std::string_view name, const Place& place
 Toggle& addToggle(UiParent parent, std::string_view name, const Place& place, Words label, bool on = false);
 /// A button that stays lit while it is the one chosen among the choices of its parent.
 Toggle& addChoice(UiParent parent, std::string_view name, const Place& place, Words label, bool on = false);
+/// For a parent that holds more than one set of choices.
+Toggle& addChoice(UiParent parent, std::string_view name, const Place& place, Words label, ToggleGroup& group, bool on);
 /// Its parts are "Track", "Track/Fill" and "Way/Handle".
 Slider& addSlider(UiParent parent, std::string_view name, const Place& place, const SliderRange& range, float value);
 /// Put things into its `content`. It scrolls along each axis on which `contentSize` is not 0; on the other, the content
