@@ -26,4 +26,9 @@ constexpr bool isFreeDrive(int mode) {
     return mode == PlayMode::FreeDrive || mode == PlayMode::FreeDriveFromParking;
 }
 
+/// The modes of the test city.
+constexpr bool hasNavigator(int mode) {
+    return mode == PlayMode::RoadTest || isFreeDrive(mode);
+}
+
 }  // namespace kb

@@ -22,6 +22,12 @@ struct LampSet {
     }
 };
 
+/// Enables or disables a view's camera, and the listener beside it.
+inline void switchView(Camera& camera, bool on) {
+    camera.setEnabled(on);
+    camera.object().get<AudioListener>()->setEnabled(on);
+}
+
 /// What the cockpit switches on the player's car. The rig fills it in for the one vehicle that was chosen.
 struct CarParts {
     Ref<CarControleScriptAndroid> imt;
@@ -47,6 +53,8 @@ struct CarParts {
     Ref<Camera> TopCamera;
     Ref<Camera> DownCamera;   ///< Interior.
     Ref<Object> InsideViewG;  ///< What is drawn in the interior view only.
+
+    Ref<Object> CarOutPerson;  ///< The driver on foot. Where there is none, the drive begins at the wheel.
 };
 
 }  // namespace kb

@@ -20,6 +20,11 @@ enum Code : int {
 };
 }  // namespace TestKind
 
+/// The values of `audiovar` outside the course test.
+namespace RoadStep {
+enum Number : int { FirstFrame, Belt, Engine, ParkingBrake, Gear, Signal, Driving };
+}  // namespace RoadStep
+
 /// The values of `SWCameraV`, named after the view that is on the screen while it holds them.
 namespace ViewShown {
 inline constexpr float kChase = 0.5f;

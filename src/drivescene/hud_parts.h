@@ -8,6 +8,18 @@
 
 namespace kb {
 
+inline constexpr Color kEngagedLetter{0, 1, 0, 1};  ///< Of the lever's P, R, N and D.
+inline constexpr Color kOtherLetter{0.5f, 0.5f, 0.5f, 1};
+inline constexpr std::string_view kBeltState = "Slide";
+inline constexpr float kSlidePedalTravel = 10;
+/// Of the screen's height: how much lower the speed is shown in the interior view.
+inline constexpr float kInteriorSpeedDrop = 0.34f;
+
+/// Shows or hides something that not every scene or vehicle has.
+inline void showIfPresent(const Ref<Object>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
 /// The picture on a switch, which shows how the switch stands.
 struct Telltale {
     Ref<Image> image;
@@ -21,6 +33,8 @@ struct HudParts {
     Ref<Canvas> CanvasCar;   ///< The controls.
     Ref<Canvas> CanvasUP;    ///< What only the chase view has.
     Ref<Canvas> CanvasDOWN;  ///< What only the interior view has.
+    Ref<Object> Panel;       ///< Holds the controls and, by their names, the parts of the pause menu.
+    Ref<Object> Displays;    ///< The place in it for a scene's own displays and buttons: under the hints and the menu.
 
     Ref<Slider> slider;  ///< The gear lever.
     Ref<Text> textp, textr, textn, textd;
@@ -30,16 +44,21 @@ struct HudParts {
     Ref<Object> CluchiObj;                 ///< The clutch pedal.
     Ref<Object> GearMessage;               ///< Covers the lever while it is locked.
     Ref<Image> HandleUI;                   ///< The steering wheel.
+    Ref<Image> HideBtn;                    ///< Stays faintly visible, so that it can be found again.
+    Ref<Control> DoorBtn;
+    /// The handling of the vehicles that can be tuned: grip, steering, driven wheels, suspension and smoke.
+    Ref<Slider> TireSliderF1, TireSliderR1, TireSliderWD, TireSliderHi, TireSliderSM;
 
     Telltale keyobject, safeobject, sidegearobject, lightobject, lightupobject, wiperobject, dangerobject;
     Telltale arrow1, arrow2;  ///< Left and right.
 
-    // The belt in the interior view, being fastened and being let go. Each has an animator.
+    // The two halves of the belt, being fastened and being let go. Each has an animator with the state kBeltState.
     Ref<Object> safebeltL, safebeltR;
     Ref<Object> safebeltL2, safebeltR2;
 
     Ref<Text> helptext;
     Ref<Text> speedtext;
+    Ref<UiRect> speedtextOBJ;  ///< Holds it; lower in the interior view.
     Ref<Object> speedbackobj;  ///< The dial behind the speed, which the interior view does without.
     Ref<Object> arrowobj;      ///< Holds the hint arrows.
     Ref<Object> PauseBTn;
@@ -78,6 +97,8 @@ struct HudParts {
     Ref<Object> MiniMap1, MiniMapPoint;  ///< The course's map, and the car on it.
     Ref<Object> scrollp;                 ///< The choice of a course section.
     Ref<Object> NaviUi1, NaviUiBtn;      ///< The navigator and its button.
+    Ref<Object> HoverBtn;                ///< Of vehicles 19 and 20.
+    Ref<Object> Panel_Person;            ///< Holds the pause menu of the driver on foot.
 };
 
 /// The sounds that the hub plays.
