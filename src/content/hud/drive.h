@@ -20,7 +20,7 @@ struct DriveSettings {
     TestKind::Code test = TestKind::Road;
     bool keyready = true;  ///< False if a test says when the engine may be started.
     /// What the pause menu's retry runs.
-    void (GearSwich::*retry)() = nullptr;
+    void (GearSwich::*retry)() = &GearSwich::playagainbtn;
 };
 
 /// Makes the scene one to drive in: adds the stored vehicle with its cameras, the HUD and the hub, all wired. The car

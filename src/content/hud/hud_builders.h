@@ -1,0 +1,31 @@
+#pragma once
+
+// The stages of addDrive. Each builds its share of the screen under the hub's `Panel` and wires it.
+
+#include "content/hud/drive.h"
+#include "content/hud/hud_kit.h"
+#include "content/hud/hud_layout.h"
+#include "content/rig/car_rig.h"
+
+namespace kb::hud {
+
+void addCockpitSounds(GearSwich& hub);
+
+void addSteeringWheel(GearSwich& hub, const CarRig& rig);
+void addPedals(GearSwich& hub);
+void addGearLever(GearSwich& hub);
+void addGearStick(GearSwich& hub);
+void addSwitches(GearSwich& hub, const CarRig& rig);
+
+void addMirrors(UiParent canvas, const MirrorPictures& mirrors);
+void addSpeedometer(GearSwich& hub);
+void addReadouts(GearSwich& hub);
+void addBelts(GearSwich& hub);
+void addHints(GearSwich& hub, const CarRig& rig);
+
+void addHandlingSliders(GearSwich& hub, const VehicleTuning& tuning);
+void addPauseMenu(GearSwich& hub, const DriveSettings& settings);
+void addCourseFaultPanel(GearSwich& hub, const DriveSettings& settings);
+void addFades(GearSwich& hub);
+
+}  // namespace kb::hud
