@@ -1,0 +1,73 @@
+#include "content/city/city_plan.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+namespace kb {
+namespace {
+
+constexpr float kBlock = 370;  // metres between crossings
+constexpr float kRing = 560;   // from the middle of the city
+constexpr std::array kLines{-kRing, -kBlock, 0.0f, kBlock, kRing};
+
+std::string gridName(int column, int row) {
+    return fmt::format("{}{}", "WABCE"[column], row);
+}
+
+void addGrid(StreetPlan& plan) {
+    const auto onRing = [](int index) { return index == 0 || index == 4; };
+    for (int column = 0; column < 5; ++column) {
+        for (int row = 0; row < 5; ++row) {
+            if (onRing(column) && onRing(row)) continue;
+            const std::string name = gridName(column, row);
+            plan.junctions.push_back({name,
+                                      onRing(column) || onRing(row) ? JunctionKind::Tee : JunctionKind::Crossing,
+                                      {kLines[column], kLines[row]}});
+            if (row < 4 && !(onRing(column) && onRing(row + 1))) {
+                plan.roads.push_back(
+                    {name, gridName(column, row + 1), onRing(column) ? RoadKind::Ring : RoadKind::Avenue});
+            }
+            if (column < 4 && !(onRing(row) && onRing(column + 1))) {
+                plan.roads.push_back(
+                    {name, gridName(column + 1, row), onRing(row) ? RoadKind::Ring : RoadKind::Street});
+            }
+        }
+    }
+}
+
+void addRingCorners(StreetPlan& plan) {
+    plan.junctions.insert(plan.junctions.end(), {{"Roundabout", JunctionKind::Roundabout, {kRing, kRing}},
+                                                 {"CarPark", JunctionKind::End, {kRing, kRing + 110}},
+                                                 {"Playground", JunctionKind::End, {kRing + 110, kRing}}});
+    plan.roads.insert(plan.roads.end(), {{"W1", "A0", RoadKind::Ring, Vec2(-kRing, -kRing)},
+                                         {"C0", "E1", RoadKind::Ring, Vec2(kRing, -kRing)},
+                                         {"A4", "W3", RoadKind::Ring, Vec2(-kRing, kRing)},
+                                         {"C4", "Roundabout", RoadKind::Ring},
+                                         {"E3", "Roundabout", RoadKind::Ring},
+                                         {"Roundabout", "CarPark", RoadKind::Drive},
+                                         {"Roundabout", "Playground", RoadKind::Drive}});
+}
+
+}  // namespace
+
+StreetPlan testCityPlan() {
+    StreetPlan plan;
+    addGrid(plan);
+    addRingCorners(plan);
+
+    const auto road = [&](std::string_view from, std::string_view to) -> RoadPlan& {
+        return *std::ranges::find_if(plan.roads,
+                                     [&](const RoadPlan& each) { return each.from == from && each.to == to; });
+    };
+    road("A0", "A1").layBys = {{LayBy::Parking, true, {30, 75}}};    // the road test starts here
+    road("A2", "A3").layBys = {{LayBy::Parking, false, {60, 150}}};  // and ends here
+    road("C2", "C3").uTurn = true;
+    road("B2", "C2").underpass = Stretch{90, 280};
+    road("A3", "B3").schoolZone = Stretch{120, 250};
+    road("B1", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
+    road("A2", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
+    return plan;
+}
+
+}  // namespace kb

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/streets/street_plan.h"
+
+namespace kb {
+
+/// The test city: three avenues, A to C from the west, cross three streets, 1 to 3 from the south, inside a ring road.
+///
+///     A4 ---- B4 ---- C4 -- Roundabout -- Playground (east), CarPark (north)
+///   W3-A3 --- B3 ---- C3-E3
+///   W2-A2 --- B2 ---- C2-E2
+///   W1-A1 --- B1 ---- C1-E1
+///     A0 ---- B0 ---- C0
+///
+/// The crossings lie far enough apart for the road test to announce a turn 300 m ahead.
+StreetPlan testCityPlan();
+
+}  // namespace kb

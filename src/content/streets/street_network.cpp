@@ -1,0 +1,139 @@
+#include "content/streets/street_network.h"
+
+#include <fmt/core.h>
+
+#include "engine/geometry/outlines.h"
+#include "engine/scene/miss.h"
+
+namespace kb {
+namespace {
+
+/// The arm on the side of the junction that `outwards` points to.
+int armTowards(Vec3 outwards) {
+    if (std::abs(outwards.z) > std::abs(outwards.x)) return outwards.z < 0 ? 1 : 3;
+    return outwards.x < 0 ? 2 : 4;
+}
+
+/// Straight on as far as need be, then the widest quarter circle that joins two lanes at right angles.
+Path quarterTurn(const Pose& from, const Pose& to) {
+    constexpr int kSteps = 10;
+    const Vec3 in = from.rotation * kForward, out = to.rotation * kForward;
+    const Vec3 corner = from.position + in * dot(to.position - from.position, in);
+    const float radius = std::min(distance(from.position, corner), distance(corner, to.position));
+    Path path;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float angle = kPi / 2 * step / kSteps;
+        path.push_back(corner + (in * (std::sin(angle) - 1) + out * (1 - std::cos(angle))) * radius);
+    }
+    return path;
+}
+
+/// Anticlockwise, as seen from above.
+Path roundTheIsland(Vec3 centre, Vec3 from, Vec3 to) {
+    constexpr float kMerge = 38;  // degrees between an arm and where its lane meets the circle
+    constexpr float kStep = 25;
+    const auto bearing = [&](Vec3 point) {
+        return 90 * std::round(degrees(std::atan2(point.x - centre.x, point.z - centre.z)) / 90);
+    };
+    const float first = bearing(from) - kMerge;
+    const float sweep = 360 - std::fmod(bearing(to) - bearing(from) + 720, 360.0f) - 2 * kMerge;
+    const int steps = static_cast<int>(std::ceil(sweep / kStep));
+    Path points{from};
+    for (int step = 0; step <= steps; ++step) {
+        points.push_back(centre + euler(0, first - sweep * step / steps, 0) * kForward * Junction::kRoundaboutRadius);
+    }
+    points.push_back(to);
+    return spline(points, 5);
+}
+
+void addMovement(Junction& junction, const Carriageway& in, int inLane, Instruction::Code turn, int outLane) {
+    const Carriageway* out = junction.arm(armAfter(junction.armOf(in), turn)).out;
+    if (!out) return;
+    if (outLane < 0) outLane = out->lanes();
+    const Pose entry = in.at(in.open().to, in.laneOffset(inLane));
+    const Pose exit = out->at(out->open().from, out->laneOffset(outLane));
+
+    Path path{entry.position, exit.position};
+    if (junction.plan.kind == JunctionKind::Roundabout) {
+        path = roundTheIsland(junction.centre(), entry.position, exit.position);
+    } else if (turn != Instruction::Straight) {
+        path = quarterTurn(entry, exit);
+    }
+    path.insert(path.begin(), in.at(in.stopLine(), in.laneOffset(inLane)).position);
+    if (distance(path.back(), exit.position) > 0.1f) path.push_back(exit.position);
+    junction.movements.push_back({&in, inLane, out, outLane, turn, std::move(path)});
+}
+
+void addMovements(Junction& junction, const Carriageway& in) {
+    constexpr int kKerbLane = -1;
+    const JunctionKind kind = junction.plan.kind;
+    if (kind == JunctionKind::Roundabout) {
+        for (const auto turn : {Instruction::Right, Instruction::Straight, Instruction::Left})
+            addMovement(junction, in, in.lanes(), turn, kKerbLane);
+        return;
+    }
+    if (kind != JunctionKind::Tee || junction.armOf(in) == junction.stem()) {
+        addMovement(junction, in, in.turnLane() ? Carriageway::kTurnLane : 1, Instruction::Left, 1);
+    }
+    const int lanesAhead = in.lanes() - (kind == JunctionKind::Crossing ? 1 : 0);  // there the kerb lane only turns
+    for (int lane = 1; lane <= lanesAhead; ++lane) addMovement(junction, in, lane, Instruction::Straight, lane);
+    addMovement(junction, in, in.lanes(), Instruction::Right, kKerbLane);
+}
+
+}  // namespace
+
+int Junction::armOf(const Carriageway& way) const {
+    const bool leaving = &way.from == this;
+    return armTowards(way.at(leaving ? 1 : way.length() - 1).position - centre());
+}
+
+int Junction::stem() const {
+    for (int number = 1; number <= 4; ++number) {
+        if (arm(number).in && !arm(number + 2).in) return number;
+    }
+    return 0;
+}
+
+float Junction::setBack(int number) const {
+    if (plan.kind == JunctionKind::End) return 0;
+    if (plan.kind == JunctionKind::Roundabout) return kRoundaboutRadius + 20;
+    const Carriageway* across = arm(number + 1).in ? arm(number + 1).in : arm(number + 3).in;
+    return across->kerbOffset() + kKerbRadius;
+}
+
+StreetNetwork::StreetNetwork(StreetPlan plan) : plan_(std::move(plan)) {
+    for (const JunctionPlan& junction : plan_.junctions) junctions_.push_back({junction});
+    for (const RoadPlan& road : plan_.roads) {
+        for (const bool forwards : {true, false}) {
+            carriageways_.emplace_back(road, forwards, junction(forwards ? road.from : road.to),
+                                       junction(forwards ? road.to : road.from));
+        }
+    }
+    for (Junction& junction : junctions_) {
+        for (const Carriageway& way : carriageways_) {
+            if (&way.to == &junction) junction.arms[junction.armOf(way) - 1].in = &way;
+            if (&way.from == &junction) junction.arms[junction.armOf(way) - 1].out = &way;
+        }
+    }
+    for (Junction& junction : junctions_) {
+        for (const Junction::Arm& arm : junction.arms) {
+            if (arm.in) addMovements(junction, *arm.in);
+        }
+    }
+}
+
+const Junction& StreetNetwork::junction(std::string_view name) const {
+    for (const Junction& each : junctions_) {
+        if (each.plan.name == name) return each;
+    }
+    throw Miss(fmt::format("no junction \"{}\"", name));
+}
+
+const Carriageway& StreetNetwork::way(std::string_view from, std::string_view to) const {
+    for (const Carriageway& each : carriageways_) {
+        if (each.from.plan.name == from && each.to.plan.name == to) return each;
+    }
+    throw Miss(fmt::format("no road from \"{}\" to \"{}\"", from, to));
+}
+
+}  // namespace kb
