@@ -45,10 +45,15 @@ inline constexpr float kPedalReleasedRed = 1;
 /// The speedometer's units in a metre a second.
 inline constexpr float kSpeedUnits = 3;
 
+/// Where a place in the world lies on the course test's map, in the space of the marker's parent.
+Vec2 courseMapPoint(Vec3 world);
+
 /// The player's car: turns pedals, lever and steering wheel into torque and steer angles, and holds what the cockpit,
 /// the judges and the presentation need to know of it. Flags are 0 or 1, speeds the speedometer's, torques N m a wheel.
 class CarControleScriptAndroid : public Component {
 public:
+    static constexpr float kRollingStiffness = 2.5f;  ///< Of the tyres' forward curves, once the car is under way.
+
     // The state of the drive
 
     float currentSpeed = 0;   ///< Rounded, and never negative.
@@ -59,7 +64,7 @@ public:
     int PedalChk = PedalStyle::Touch;
     float MotorInputTouch = 0;  ///< The throttle; negative drives backwards.
     float MotorCo = 0;          ///< Multiplies the throttle, 0..0.88.
-    float brakePower = 0;       ///< The holding brake, while the touch brake is not held.
+    float brakePower = 0;       ///< The holding brake, while the brake pedal is not held.
     float maxTorque = 200;
     float maxTorqueCal = 0;  ///< After the taper with speed.
     float SudongGear = 0;    ///< Manual gearbox: the share of its torque that the gear has left at this speed.
@@ -122,7 +127,6 @@ public:
     List<Ref<Object>> wheelMeshes;  ///< In the same order.
     List<Ref<Object>> calipers;     ///< The flagship's, likewise.
     Ref<Object> body;
-    MaterialPtr paint;
     MaterialPtr CarMaterial;  ///< The tail lamps of a vehicle that lights them by these three textures.
     TexturePtr idleLig, brakeLig, reverseLig;
     List<Ref<Object>> brakeLamps, reverseLamps;
@@ -133,7 +137,7 @@ public:
     Ref<AudioSource> EngAudioAcces;  ///< The simple engine sound; it has no clip beside a layered one.
     List<Ref<AudioSource>> CarCrash;
 
-    // What only some vehicles have; each may be unset.
+    // What only some vehicles have.
 
     Ref<Object> Nitro;  ///< The flame.
     Ref<Animator> SpoilerAnim;
@@ -165,10 +169,12 @@ public:
 private:
     enum class Lamps { Idle, Brake, Reverse };
 
+    static constexpr float kFullCoefficient = 0.8f;
+    static constexpr float kClutchSpeed = 10;  ///< Up to here the brake presses the clutch too, and the clutch creeps.
+
     // car_start.cpp
     void onStart() override;
     void placeForPlayMode();
-    void restorePaint();
     void CenterOfMassInvoke();
     void venenoinvoke();
     void timeinvoke();
@@ -204,19 +210,19 @@ private:
     void EngineSound();
 
     // pedals.cpp
-    int lever() const;
     bool engineRunning() const;
     bool readyToDrive() const;
     bool clutchBites() const;
+    void choosePedalStyle(PedalStyle::Code style);
     void showPedalStyle();
 
     // pedal_effects.cpp
     void showLamps(Lamps state);
     void showFlame();
     void hideFlame();
+    bool flameFollowsAccelerator() const;
     void raiseAirBrake();
     void lowerAirBrake();
-    void showBackfire(bool shown);
     void cancelBackfire();
     void bang();
     void BackfireInvoke();

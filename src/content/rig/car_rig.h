@@ -24,12 +24,11 @@ struct CarRig {
     VehicleModel model;  ///< With the motorbike chosen, a hidden saloon.
     VehicleTuning tuning;
 
-    Ref<Object> carCamera;  ///< Holds the four outside views.
     Ref<Kelt_Camera> chaser;
     Ref<CameraMoveTouch> lookAround;  ///< For a DragCamera2 on the control that turns the interior view.
     MirrorPictures mirrors;
 
-    Ref<Object> bikePack, bikeCamera;  ///< Inactive, and empty unless the motorbike is chosen.
+    Ref<Object> bikePack;  ///< Only with the motorbike chosen.
 };
 
 /// Builds the stored vehicle, tagged "MainCar", with its origin above that place on the ground, and fills in the hub's

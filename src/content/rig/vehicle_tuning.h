@@ -7,19 +7,20 @@ namespace kb {
 /// What gives a vehicle its own feel, beside the torque and the mass that its controller sets.
 struct VehicleTuning {
     EngineKind engine;
-    int topSpeed;        ///< On the speedometer.
-    float flywheel;      ///< kg that the turning drive train adds to the mass to be sped up and slowed down.
-    float engineBrake;   ///< The rolling resistance, as a multiple of the creep torque.
+    int topSpeed;  ///< On the speedometer.
+    /// kg that the turning drive train adds to the mass to be sped up and slowed down. The pedals are all or nothing,
+    /// and this is what makes a tap on either of them a small change of speed.
+    float flywheel;
+    float engineBrake;   ///< The most rolling resistance, as a multiple of the creep torque.
     float drag;          ///< The share of its speed that the air takes each second.
     float cornering;     ///< The tyres' sideways hold, in g.
+    float bounce;        ///< Hz of the body on its springs.
+    float steeringLock;  ///< Degrees each way of the on-screen wheel.
+
+    // The handling sliders start at these.
     float speedFactorN;  ///< The speed at which the steering is halved.
-    float springRate;    ///< Hz at which the body bounces.
-
-    // The handling sliders start at `speedFactorN` and these two.
-    float grip = 3;            ///< The stiffness of the tyres' sideways curves.
-    float suspension = 0.16f;  ///< Metres of travel.
-
-    float steeringLock = 480;  ///< Degrees each way of the on-screen wheel.
+    float suspension;    ///< Metres of travel.
+    float grip = 3;      ///< The stiffness of the tyres' sideways curves.
 };
 
 const VehicleTuning& tuningOf(int car);

@@ -1,0 +1,20 @@
+#pragma once
+
+// The steps of addCarRig, in their order. Each adds to the rig, and wires what it adds to the controller and the hub.
+
+#include "content/rig/car_rig.h"
+#include "content/rig/fitting_places.h"
+
+namespace kb::rig {
+
+/// The body, its collider and the four wheels.
+void addChassis(const CarRig& rig, const FittingPlaces& places);
+void addBeepers(const CarRig& rig, GearSwich& hub, const FittingPlaces& places);
+void addLamps(const CarRig& rig, GearSwich& hub);
+void addFlames(const CarRig& rig, GearSwich& hub);
+void addSounds(const CarRig& rig, GearSwich& hub);
+void addShadow(const CarRig& rig);
+void addCameras(CarRig& rig, GearSwich& hub);
+void addMirrors(CarRig& rig, const FittingPlaces& places);
+
+}  // namespace kb::rig

@@ -1,0 +1,36 @@
+#include "presentation/car_shadow.h"
+
+#include "engine/physics/physics_world.h"
+
+namespace kb {
+namespace {
+
+// metres
+constexpr float kHighestStep = 0.3f;  // anything taller is an obstacle beside the car, not the ground under it
+constexpr float kFadeHeight = 6;
+constexpr float kLift = 0.01f;
+
+}  // namespace
+
+void CarShadow::onAfterFrame() {
+    const Mat4 drawn = car->drawnMatrix();
+    const Vec3 forward(drawn[2]);
+    object().setPosition({drawn[3].x, heightS, drawn[3].z});
+    object().setLocalRotation(euler(90, degrees(std::atan2(forward.x, forward.z)), 0));
+    drape(drawn);
+}
+
+void CarShadow::drape(const Mat4& carMatrix) {
+    auto& physics = scene().system<PhysicsWorld>();
+    for (Vertex& vertex : object().get<MeshRenderer>()->ownMesh().editVertices()) {
+        // The object's y is the car's z, and its z points down.
+        Vec3 above = object().pointToWorld({vertex.position.x, vertex.position.y, 0});
+        above.y = transformPoint(carMatrix, {vertex.position.x, carBase, vertex.position.y}).y + kHighestStep;
+        const std::optional<RayHit> hit = physics.raycast(above, -kUp, kFadeHeight, ground);
+        const float drop = hit ? hit->distance : kHighestStep;
+        vertex.position.z = heightS - (above.y - drop + kLift);
+        vertex.color = kWhite.withAlpha(hit ? inverseLerp(kFadeHeight, kHighestStep, drop) : 0);
+    }
+}
+
+}  // namespace kb
