@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPictogramCount = static_cast<int>(Pictogram::Arrow) + 1;
 constexpr Shape kSwitchFace{rgb(0x10151e, 0.74f), 16, kWhite.withAlpha(0.26f), 1.5f};
-constexpr TextStyle kLegend{.size = 13, .bold = true, .color = theme::kFaintInk, .wraps = false};
 
 constexpr float kRingGap = 5;
 constexpr Shape kRing{theme::kAccent.withAlpha(0.1f), 20, theme::kAccent, 3.5f};
@@ -21,20 +20,25 @@ constexpr float kBeat = 0.9f;  // seconds
 constexpr float kKeycapHeight = 40;
 constexpr TextStyle kKeycapText{.size = 24, .bold = true, .color = theme::kInkOnAccent, .wraps = false};
 
-bool showsKeys(UiParent anything) {
-    return !anything.object.scene().game().input().hasTouchScreen();
+/// A lone comma or full stop is too small to make out, so each goes by the other sign on its key.
+std::string legible(std::string label) {
+    return label == "," ? "<" : label == "." ? ">" : label;
 }
 
 /// Returns its width.
 float addKeycap(UiParent parent, Vec2 side, std::string label) {
     Image& edge = addShape(parent, "Key", at(side, {0, 0}, Vec2(kKeycapHeight)), {rgb(0x7d8899), 9, kBlack, 1});
     Image& face = addShape(edge, "Face", inset(2, 6, 2, 2), {theme::kInk, 7});
-    Text& text = addText(face, "Text", centred({0, 0}), std::move(label), kKeycapText);
+    Text& text = addText(face, "Text", centred({0, 0}), legible(std::move(label)), kKeycapText);
     edge.rect().setSize({std::max(kKeycapHeight, text.layout().extent.x + 22), kKeycapHeight});
     return edge.rect().size().x;
 }
 
 }  // namespace
+
+bool showsKeys(UiParent anything) {
+    return !anything.object.scene().game().input().hasTouchScreen();
+}
 
 Sprite art(UiParent anything, std::string_view name) {
     return anything.object.scene().game().assets().art("hud/" + std::string(name));
@@ -57,9 +61,10 @@ Button& addSwitch(UiParent parent, std::string_view name, const Place& place, Pi
     return button;
 }
 
-void addKeyLegend(UiParent control, std::string label, Vec2 corner) {
+void addKeyLegend(UiParent control, std::string label, Vec2 corner, float size) {
     if (!showsKeys(control)) return;
-    addText(control, "Legend", around(corner, (kMiddle - corner) * 22.0f, {0, 0}), std::move(label), kLegend);
+    addText(control, "Legend", around(corner, (kMiddle - corner) * 22.0f, {0, 0}), legible(std::move(label)),
+            {.size = size, .bold = true, .color = theme::kInk.withAlpha(0.75f)});
 }
 
 Text& addPlatedText(UiParent parent, std::string_view name, const Place& place, const TextStyle& style) {

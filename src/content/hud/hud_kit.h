@@ -32,10 +32,13 @@ Sprite pictogram(UiParent anything, Pictogram which, bool lit = false);
 /// The picture art/hud/<name>.svg.
 Sprite art(UiParent anything, std::string_view name);
 
+/// Whether controls should tell their keys: only where there is no touch screen.
+bool showsKeys(UiParent anything);
+
 /// A button with a pictogram, and a key that presses it.
 Button& addSwitch(UiParent parent, std::string_view name, const Place& place, Pictogram which, Key key);
 /// Where there is no touch screen, prints the control's key small in its corner.
-void addKeyLegend(UiParent control, std::string label, Vec2 corner = kTopRight);
+void addKeyLegend(UiParent control, std::string label, Vec2 corner = kTopRight, float size = 13);
 
 /// A text on a plate that comes and goes with its words.
 Text& addPlatedText(UiParent parent, std::string_view name, const Place& place, const TextStyle& style);

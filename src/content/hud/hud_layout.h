@@ -41,31 +41,31 @@ inline const Place kWipers = dashboardSwitch(5);
 
 // The right thumb
 
-inline const Place kAccelerator = at(kBottomRight, {-20, kMargin}, {96, 200});
-inline const Place kBrake = at(kBottomRight, {-132, kMargin}, {136, 150});
-inline const Place kClutch = at(kBottomRight, {-282, kMargin}, {100, 150});
-inline const Place kLever = at(kBottomRight, {-kMargin, 240}, {112, 248});
+inline const Place kAccelerator = at(kBottomRight, {-20, 26}, {96, 200});
+inline const Place kBrake = at(kBottomRight, {-132, 26}, {136, 150});
+inline const Place kClutch = at(kBottomRight, {-282, 26}, {100, 150});
+inline const Place kLever = at(kBottomRight, {-kMargin, 244}, {112, 248});
 inline constexpr float kLeverStep = 58;  ///< From one position to the next.
-inline const Place kGate = at(kBottomRight, {-kMargin, 240}, {230, 230});
+inline const Place kGate = at(kBottomRight, {-kMargin, 248}, {230, 230});
 
 // The top
 
 inline Place menuButton(int index) {
     return at(kTopLeft, {kMargin + 68 * static_cast<float>(index), -kMargin}, kMenuButtonSize);
 }
-inline const Place kRearMirror = at(kTopMiddle, {0, -12}, {258, 90});
-inline const Place kLeftMirror = at(kTopMiddle, {-204, -12}, {118, 90});
-inline const Place kRightMirror = at(kTopMiddle, {204, -12}, {118, 90});
-inline const Place kHelpLine = at(kTopMiddle, {0, -112}, {700, 84});
+inline const Place kRearMirror = at(kTopMiddle, {0, -10}, {280, 100});
+inline const Place kLeftMirror = at(kTopMiddle, {-218, -10}, {140, 108});
+inline const Place kRightMirror = at(kTopMiddle, {218, -10}, {140, 108});
+inline const Place kHelpLine = at(kTopMiddle, {0, -124}, {700, 84});
 inline const Place kScore = at(kTopLeft, {kMargin, -88}, {128, 60});
-inline const Place kTimer = at(kTopMiddle, {0, -200}, {300, 66});
-inline const Place kSkip = at(kTopMiddle, {250, -200}, {160, 56});
+inline const Place kTimer = at(kTopMiddle, {0, -212}, {300, 66});
+inline const Place kSkip = at(kTopMiddle, {250, -212}, {160, 56});
 inline const Place kGetOut = at(kBottomMiddle, {0, 104}, {220, 64});
 
 // Kept free for what only some scenes and vehicles have.
 
 inline const Place kMap = at(kTopRight, {-kMargin, -kMargin}, {240, 200});
-inline const Place kRouteArrow = at(kTopMiddle, {-230, -200}, {140, 100});
+inline const Place kRouteArrow = at(kTopMiddle, {-230, -212}, {140, 100});
 inline Place partButton(int index) {
     return at(kTopLeft, {kMargin + 68 * static_cast<float>(index), -160}, kMenuButtonSize);
 }

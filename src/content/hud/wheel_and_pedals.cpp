@@ -21,9 +21,8 @@ std::string_view wheelPicture(int car) {
 /// Its name is written under the tread, as the three look much alike to a learner.
 void addPedalName(UiParent pedal, std::string_view name, std::string key) {
     constexpr TextStyle kStyle{.size = 16, .bold = true, .color = theme::kInk, .outline = rgb(0x10151e, 0.9f)};
-    addText(pedal, "Name", at(kBottomMiddle, {0, -13}, {0, 0}), term("hud." + std::string(name)), kStyle).style.align =
-        kBottomMiddle;
-    addKeyLegend(pedal, std::move(key), kTopMiddle);
+    addText(pedal, "Name", around(kBottomMiddle, {0, -13}, {0, 0}), term("hud." + std::string(name)), kStyle);
+    addKeyLegend(pedal, std::move(key), kTopMiddle, 18);
 }
 
 Image& addTouchPedal(GearSwich& hub, std::string_view name, const Place& place, std::string_view picture,
@@ -107,8 +106,8 @@ void addSteeringWheel(GearSwich& hub, const CarRig& rig) {
 
     // These must not turn with it.
     UiRect& legends = addRect(*hub.Panel, "WheelKeys", kWheel);
-    addKeyLegend(legends, std::string(keyLabel(Key::Left)), {0.04f, 0.06f});
-    addKeyLegend(legends, std::string(keyLabel(Key::Right)), {0.96f, 0.06f});
+    addKeyLegend(legends, std::string(keyLabel(Key::Left)), {0.04f, 0.06f}, 26);
+    addKeyLegend(legends, std::string(keyLabel(Key::Right)), {0.96f, 0.06f}, 26);
 }
 
 void addPedals(GearSwich& hub) {
