@@ -8,4 +8,7 @@ find_package(GTest REQUIRED)
 
 # The libraries that only src/engine/ may include.
 pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet openal espeak-ng freetype2 sqlite3 stb)
-set(ENGINE_LIBRARIES PkgConfig::Devices tomlplusplus::tomlplusplus Threads::Threads)
+set(ENGINE_LIBRARIES PkgConfig::Devices tomlplusplus::tomlplusplus Threads::Threads ${CMAKE_DL_LIBS})
+
+# Only for their headers: the engine loads these when a video plays.
+pkg_check_modules(Video REQUIRED libavformat libavcodec libavutil libswresample libswscale)

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/speech.h"
 #include "engine/input/input.h"
+#include "engine/platform/links.h"
 #include "engine/platform/locale.h"
 #include "engine/platform/store.h"
 #include "engine/platform/window.h"
@@ -20,6 +21,7 @@ Game::Game(const GameOptions& options)
       audio_(std::make_unique<Audio>(options.sound)),
       speech_(std::make_unique<Speech>(*audio_)),
       locale_(std::make_unique<Locale>(assetPath("locale"), misses_)),
+      links_(std::make_unique<Links>(assetPath("links.toml"), options.display == Display::Window)),
       assets_(std::make_unique<Assets>()),
       scenes_(std::make_unique<SceneLoader>(*this)) {}
 
@@ -34,6 +36,10 @@ void Game::frame(float seconds) {
     speech_->update(seconds);
     audio_->update(seconds);
     scenes_->advance();
+}
+
+void Game::setVerticalSync(bool wait) {
+    if (window_ && !window_->offscreen()) window_->setVerticalSync(wait);
 }
 
 Window& Game::window() {

@@ -17,6 +17,7 @@ namespace kb {
 class Assets;
 class Audio;
 class Input;
+class Links;
 class Locale;
 class Renderer;
 class Speech;
@@ -60,6 +61,7 @@ public:
     Audio& audio() { return *audio_; }
     Speech& speech() { return *speech_; }
     Input& input() { return *input_; }
+    Links& links() { return *links_; }
     Locale& locale() { return *locale_; }
     Store& store() { return *store_; }
     SceneLoader& scenes() { return *scenes_; }
@@ -75,6 +77,8 @@ public:
     /// Frames a second, in a window.
     int frameRateCap() const { return frameRateCap_; }
     void setFrameRateCap(int framesPerSecond) { frameRateCap_ = framesPerSecond; }
+    /// Whether a window waits for the display before it shows a frame.
+    void setVerticalSync(bool wait);
     /// Closes the window at the end of the frame.
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
@@ -119,6 +123,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Speech> speech_;
     std::unique_ptr<Locale> locale_;
+    std::unique_ptr<Links> links_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<SceneLoader> scenes_;
 };

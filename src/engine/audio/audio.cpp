@@ -11,6 +11,10 @@ Audio::Audio(SoundOutput output)
 
 Audio::~Audio() = default;
 
+void Audio::prepare(const AudioClip& clip) {
+    if (mixer_) clip.synthesiseEarly();
+}
+
 void Audio::setVolume(float volume) {
     volume_ = clamp01(volume);
 }

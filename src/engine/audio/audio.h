@@ -8,6 +8,7 @@
 
 namespace kb {
 
+class AudioClip;
 class AudioListener;
 class AudioSource;
 class AudioStream;
@@ -28,6 +29,9 @@ public:
     /// 0..1; it covers speech too.
     float volume() const { return volume_; }
     void setVolume(float volume);
+
+    /// Gets a long clip ready in the background, so that playing it a little later does not hold up a frame.
+    void prepare(const AudioClip& clip);
 
     /// The one enabled last; null if there is none.
     const AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.back(); }

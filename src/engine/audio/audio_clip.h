@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -17,11 +18,16 @@ public:
     /// In seconds.
     float length() const { return length_; }
     /// Runs the recipe; the result is exactly as long as the clip.
-    Wave synthesise() const { return std::move(recipe_().resize(length_)); }
+    Wave synthesise() const { return std::move((early_.valid() ? early_.get() : recipe_()).resize(length_)); }
+    /// Starts the recipe on another thread, for the next synthesise() to collect.
+    void synthesiseEarly() const {
+        if (!early_.valid()) early_ = std::async(std::launch::async, recipe_);
+    }
 
 private:
     float length_;
     std::function<Wave()> recipe_;
+    mutable std::future<Wave> early_;
 };
 
 using SharedClip = std::shared_ptr<const AudioClip>;

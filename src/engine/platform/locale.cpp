@@ -1,30 +1,15 @@
 #include "engine/platform/locale.h"
 
 #include <fmt/core.h>
-#include <toml++/toml.h>
 
 namespace kb {
-namespace {
-
-void flatten(const toml::table& source, const std::string& prefix, Locale::Table& texts) {
-    for (const auto& [key, node] : source) {
-        const std::string term = prefix + std::string(key.str());
-        if (const toml::table* inner = node.as_table()) {
-            flatten(*inner, term + ".", texts);
-        } else {
-            texts[term] = node.value_or(std::string());
-        }
-    }
-}
-
-}  // namespace
 
 Locale::Locale(const std::filesystem::path& folder, MissRecord& misses) : misses_(misses) {
     tables_[language_];
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         const std::string suffix = file.path().stem().extension();
         if (file.path().extension() != ".toml" || suffix.empty()) continue;
-        flatten(toml::parse_file(file.path().string()), "", tables_[suffix.substr(1)]);
+        readTexts(file.path(), tables_[suffix.substr(1)]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/text_table.h"
 #include "engine/scene/miss.h"
 
 namespace kb {
@@ -13,7 +14,7 @@ namespace kb {
 /// inside `[table]` is "table.term".
 class Locale {
 public:
-    using Table = std::map<std::string, std::string, std::less<>>;
+    using Table = TextTable;
     static constexpr std::string_view kFirstLanguage = "English";
 
     Locale(const std::filesystem::path& folder, MissRecord& misses);
