@@ -16,6 +16,7 @@ void applySound(Game& game) {
 }
 
 void applyFrameRate(Game& game) {
+    game.setVerticalSync(false);
     game.setFrameRateCap(game.store().get(keys::kLowFrameRate) == 0 ? kFullFrameRate : kReducedFrameRate);
 }
 
