@@ -30,7 +30,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kOpenCityNight, nullptr},
     {scenes::kRaceTrackRelay, buildRaceTrackRelay},
     {scenes::kOpenCityRelay, buildOpenCityRelay},
-    {scenes::kPromo, nullptr},
+    {scenes::kPromo, buildPromo},
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "benchmark/workloads.h"
 
+#include "common/scene_names.h"
+#include "common/settings.h"
 #include "engine/input/input.h"
 #include "harness/test_scenes.h"
+#include "menu/languages.h"
 
 namespace kb {
 namespace {
@@ -16,10 +19,29 @@ void holdAccelerator(Playtest& play) {
     play.game.input().keyDown(Key::Up);
 }
 
+void returnAsKoreanPlayer(Playtest& play) {
+    writeFirstRunSettings(play.game.store());
+    play.game.store().set(keys::kLanguageButton, kKorean.button);
+    play.game.store().set(keys::kLanguageName, std::string(kKorean.name));
+}
+
+/// Half the time at the title, then into the showroom and on to another vehicle each second.
+void lookRoundShowroom(Playtest& play, float seconds) {
+    constexpr float kChangeOfView = 2;  // seconds
+    play.wait(seconds / 2 - kChangeOfView);
+    play.press(Key::Return);
+    play.wait(kChangeOfView);
+    for (int second = 0; second < seconds / 2; ++second) {
+        play.wait(1 - 2 * play.frameTime());
+        play.press(Key::Left);
+    }
+}
+
 }  // namespace
 
 const std::vector<Workload>& workloads() {
     static const std::vector<Workload> kAll{
+        {scenes::kShowroom, returnAsKoreanPlayer, nothing, lookRoundShowroom},
         {kProvingGround, nothing, holdAccelerator, idle},
     };
     return kAll;

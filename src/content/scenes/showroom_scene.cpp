@@ -1,10 +1,72 @@
+#include "content/menus/showroom_views.h"
+#include "content/menus/studio.h"
 #include "content/scenes/menu_scenes.h"
+#include "content/sounds/effects.h"
+#include "menu/small_menus.h"
 
 namespace kb {
+namespace {
+
+using namespace menus;
+
+/// Once round the vehicle. They aim low, to lift it clear of the mode cards.
+constexpr Shot kTitleFlight[] = {
+    {212, 7, 8.6f, 0.22f}, {262, 5, 9.4f, 0.2f}, {318, 9, 8.8f, 0.18f},
+    {32, 6, 8.6f, 0.22f},  {84, 12, 9.6f, 0.1f}, {142, 6, 8.6f, 0.22f},
+};
+constexpr Shot kOpeningShot = kTitleFlight[std::size(kTitleFlight) - 1];
+constexpr Shot kShowroomShot{140, 9, 8.2f, 0.6f};
+
+void addTitleCamera(Scene& scene, DemoManager& manager, Object& arrivalFade) {
+    Object& eye = scene.add("Camera1").setPose(kOpeningShot.pose());
+    addStudioCamera(eye);
+    auto& flight = eye.add<cameraMoveTest>();
+    Object& wayPoints = scene.add("WayPoints");
+    for (const Shot& shot : kTitleFlight)
+        flight.ToCamera.push_back(wayPoints.addChild("WayPoint").setPose(shot.pose()));
+    flight.LerpTime = 1500;  // about fourteen seconds a leg
+    flight.FadeShowAni = arrivalFade;
+    flight.Driverlicense1 = manager.DriverLicense1;
+    flight.Driverlicense2 = manager.DriverLicense2;
+    manager.Camera1 = eye;
+    manager.cameramovetest = flight;
+}
+
+/// A pivot over the turntable, with the camera back along its z axis.
+Object& addShowroomCamera(Scene& scene) {
+    Object& pivot = scene.add("Camera2", kUp * kShowroomShot.aimHeight, kShowroomShot.pose().rotation);
+    addStudioCamera(pivot.addChild("Main Camera", kForward * -kShowroomShot.range));
+    return pivot.setActive(false);
+}
+
+}  // namespace
 
 SceneBuild buildShowroom(Scene& scene) {
-    scene.add("Canvas");
-    co_return;
+    Object& hub = scene.add("DemoManager");
+    auto& manager = hub.add<DemoManager>();
+    manager.AllThings = addStudio(scene);
+    for (int car = 0; car < kCarCount; ++car) {
+        manager.sportsCars.push_back(addDisplayVehicle(*manager.AllThings, car));
+        manager.sportsCars.back()->object().setActive(false);
+    }
+    co_yield 0.4f;
+
+    Canvas& canvas = addMenuCanvas(scene);
+    Object& arrivalFade = addFade(canvas, "ArrivalFade", {{0, 0}, {0.8f, 0.45f}, {1.9f, 0}}).object();
+    addShowroomView(canvas, manager);
+    addTitleView(canvas, manager);
+    addLoadingScreen(canvas);
+    Image& viewFade = addFade(canvas, "ViewFade", {{0, 0}, {0.85f, 1}, {1.05f, 1}, {1.8f, 0}});
+    viewFade.blocksFingers = true;
+    manager.FadeShowAni = viewFade.object();
+    manager.FirstFade = addFade(canvas, "FirstFade", {{0, 1}, {0.5f, 0}}).object();
+    co_yield 0.8f;
+
+    addTitleCamera(scene, manager, arrivalFade);
+    manager.Camera2 = addShowroomCamera(scene);
+    manager.ButtonSound = clickOf(canvas);
+    manager.ColorSound = sounds::addSource(hub, SoundEffect::Paint);
+    hub.add<ShownWhile>(addMusic(scene), [&canvas] { return !canvas.object().find(kIntroFilm); });
 }
 
 }  // namespace kb
