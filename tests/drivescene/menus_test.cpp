@@ -31,7 +31,8 @@ TEST_F(Menus, HiddenControlsStillWorkAndAllComeBack) {
     startUp();
     tap("Hide");
     EXPECT_THAT(shownTexts(game.scene()), testing::IsEmpty());
-    EXPECT_EQ(car().BrakeBTn->color.a, 0);
+    const Ref<Image> brake = car().BrakeBTn->object().find("Picture")->get<Image>();
+    EXPECT_EQ(brake->color.a, 0);
     tap("LowBeam");
     EXPECT_EQ(hub->lightsw, 1);
 
@@ -40,7 +41,7 @@ TEST_F(Menus, HiddenControlsStillWorkAndAllComeBack) {
     tap("SlidePedal");
     tap("CONTINUEButton");
     tap("Hide");
-    EXPECT_EQ(car().BrakeBTn->color.a, 1);
+    EXPECT_EQ(brake->color.a, 1);
     EXPECT_TRUE(car().BackMirror->activeSelf());
     EXPECT_FALSE(hub->scoretext->enabled());
 }

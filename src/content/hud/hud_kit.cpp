@@ -20,16 +20,16 @@ constexpr float kBeat = 0.9f;  // seconds
 constexpr float kKeycapHeight = 40;
 constexpr TextStyle kKeycapText{.size = 24, .bold = true, .color = theme::kInkOnAccent, .wraps = false};
 
-/// A lone comma or full stop is too small to make out, so each goes by the other sign on its key.
-std::string legible(std::string label) {
-    return label == "," ? "<" : label == "." ? ">" : label;
+/// A lone comma or full stop is too small to make out, so a hint names it.
+Words spelledOut(const std::string& label) {
+    return label == "," ? term("hud.comma") : label == "." ? term("hud.fullStop") : Words(label);
 }
 
 /// Returns its width.
-float addKeycap(UiParent parent, Vec2 side, std::string label) {
+float addKeycap(UiParent parent, Vec2 side, const std::string& label) {
     Image& edge = addShape(parent, "Key", at(side, {0, 0}, Vec2(kKeycapHeight)), {rgb(0x7d8899), 9, kBlack, 1});
     Image& face = addShape(edge, "Face", inset(2, 6, 2, 2), {theme::kInk, 7});
-    Text& text = addText(face, "Text", centred({0, 0}), legible(std::move(label)), kKeycapText);
+    Text& text = addText(face, "Text", centred({0, 0}), spelledOut(label), kKeycapText);
     edge.rect().setSize({std::max(kKeycapHeight, text.layout().extent.x + 22), kKeycapHeight});
     return edge.rect().size().x;
 }
@@ -57,13 +57,15 @@ Button& addSwitch(UiParent parent, std::string_view name, const Place& place, Pi
     if (key == Key::None) return button;
     button.object().add<KeyPress>(key);
     // Longer names do not fit beside the pictogram; a hint shows them.
-    if (keyLabel(key).size() == 1) addKeyLegend(button, std::string(keyLabel(key)));
+    if (keyLabel(key).size() > 1) return button;
+    const bool dot = key == Key::Comma || key == Key::Period;
+    addKeyLegend(button, std::string(keyLabel(key)), dot ? Vec2(1, 1.15f) : kTopRight, dot ? 30 : kLegendSize);
     return button;
 }
 
 void addKeyLegend(UiParent control, std::string label, Vec2 corner, float size) {
     if (!showsKeys(control)) return;
-    addText(control, "Legend", around(corner, (kMiddle - corner) * 22.0f, {0, 0}), legible(std::move(label)),
+    addText(control, "Legend", around(corner, (kMiddle - corner) * 22.0f, {0, 0}), std::move(label),
             {.size = size, .bold = true, .color = theme::kInk.withAlpha(0.75f)});
 }
 
@@ -78,7 +80,7 @@ Text& addPlatedText(UiParent parent, std::string_view name, const Place& place, 
     return text;
 }
 
-void addPointer(UiParent hint, const Place& control, Side side, std::string key, Words caption) {
+void addPointer(UiParent hint, const Place& control, Side side, const std::string& key, Words caption) {
     constexpr Vec2 kOutwards[] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};  // in the order of Side
     constexpr float kTurns[] = {0, 90, -90, 180};
     const Vec2 out = kOutwards[static_cast<int>(side)];
@@ -97,13 +99,13 @@ void addPointer(UiParent hint, const Place& control, Side side, std::string key,
                       .value(pulse, {{0, 1}, {kBeat / 2, 0.4f}, {kBeat, 1}})
                       .loop());
 
-    // The key and the caption run on from the arrow, to the left unless the arrow itself is on the right.
-    const float way = side == Side::Right ? 1 : -1;
-    const Vec2 nearSide = side == Side::Right ? kMiddleLeft : kMiddleRight;
+    // The key and the caption run on from the arrow, away from the control or else from the nearer edge.
+    const float way = out.x != 0 ? out.x : control.anchorMin.x < 1 ? 1 : -1;
+    const Vec2 nearSide = way > 0 ? kMiddleLeft : kMiddleRight;
     const float clearance = kArrowSize / 2 + std::abs(out.x) * kArrowTravel;
     const Vec2 start = arrowOffset + Vec2(way * clearance, out.y * kArrowTravel / 2);
     UiRect& label = addRect(marker, "Label", around(edge, start, {0, 0}));
-    const float keyWidth = showsKeys(hint) ? addKeycap(label, nearSide, std::move(key)) + 8 : 0;
+    const float keyWidth = showsKeys(hint) ? addKeycap(label, nearSide, key) + 8 : 0;
     if (caption.value.empty()) return;
     TextStyle style = theme::kHudText;
     style.size = 22;

@@ -7,6 +7,8 @@
 
 namespace kb::hud {
 
+inline constexpr float kLegendSize = 13;
+
 /// In the order of art/hud/pictograms.svg.
 enum class Pictogram {
     Belt,
@@ -38,7 +40,7 @@ bool showsKeys(UiParent anything);
 /// A button with a pictogram, and a key that presses it.
 Button& addSwitch(UiParent parent, std::string_view name, const Place& place, Pictogram which, Key key);
 /// Where there is no touch screen, prints the control's key small in its corner.
-void addKeyLegend(UiParent control, std::string label, Vec2 corner = kTopRight, float size = 13);
+void addKeyLegend(UiParent control, std::string label, Vec2 corner = kTopRight, float size = kLegendSize);
 
 /// A text on a plate that comes and goes with its words.
 Text& addPlatedText(UiParent parent, std::string_view name, const Place& place, const TextStyle& style);
@@ -46,7 +48,7 @@ Text& addPlatedText(UiParent parent, std::string_view name, const Place& place, 
 /// The side of a control on which its hint arrow stands.
 enum class Side { Above, Left, Right, Below };
 /// Rings the control at that place and points at it. Where there is no touch screen it also shows the control's key.
-void addPointer(UiParent hint, const Place& control, Side side, std::string key, Words caption = {});
+void addPointer(UiParent hint, const Place& control, Side side, const std::string& key, Words caption = {});
 
 /// The panel that halts a drive to report a fault or a result. It is hidden, and its buttons are not yet bound.
 struct FaultPanel {

@@ -1,5 +1,6 @@
 #include "car/steering_wheel.h"
 #include "content/hud/hud_builders.h"
+#include "drivescene/pedal_travel.h"
 
 namespace kb::hud {
 namespace {
@@ -25,9 +26,18 @@ void addPedalName(UiParent pedal, std::string_view name, std::string key) {
     addKeyLegend(pedal, std::move(key), kTopMiddle, 18);
 }
 
+/// Returns the image that the car writes the pedal's state into, which itself draws nothing.
+Image& addPedalPicture(UiParent parent, std::string_view name, const Place& place, std::string_view picture) {
+    Image& state = addShape(parent, name, place, {kClear});
+    auto& travel = state.object().add<PedalTravel>();
+    travel.state = state;
+    travel.picture = addImage(state, "Picture", Place().pivoted(kTopMiddle), art(parent, picture));
+    return state;
+}
+
 Image& addTouchPedal(GearSwich& hub, std::string_view name, const Place& place, std::string_view picture,
                      void (Controller::*press)(), void (Controller::*release)()) {
-    Image& pedal = addImage(*hub.Panel, name, place, art(hub, picture));
+    Image& pedal = addPedalPicture(*hub.Panel, name, place, picture);
     Control& control = Control::of(pedal.object());
     control.touchMargin = 6;
     control.onDown.add(*hub.imt, press);
@@ -49,7 +59,7 @@ Slider& addSlidePedal(GearSwich& hub, std::string_view name, const Place& place,
     }
     slider.fill = addShape(way, "Fill", inset(4, -kTreadHeight / 2 + 4, 4, 0), {colour, 10}).rect();
     const Place tread{kBottomLeft, kBottomRight, kMiddle, {0, 0}, {0, kTreadHeight}};
-    slider.handle = addImage(way, "Tread", tread, art(hub, "tread")).rect();
+    slider.handle = addPedalPicture(way, "Tread", tread, "tread").rect();
 
     const float rest = (kRim + kTreadHeight / 2) / place.size.y;
     well.object().add<KeyPush>(Vec2(0.5f, rest), std::vector<KeyPush::Push>{{key, {0, 1 - rest}}}, kKeyPedalTime);
