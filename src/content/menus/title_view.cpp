@@ -8,7 +8,7 @@ namespace kb::menus {
 namespace {
 
 constexpr float kToolSize = 60;
-constexpr float kAboveCards = 222;  // units from the bottom
+constexpr float kAboveCards = 216;  // units from the bottom
 constexpr Vec2 kBadgeSize{108, 68};
 
 Object& addLogo(Canvas& canvas) {
@@ -34,14 +34,18 @@ Object& addLicence(Canvas& canvas, Object& menu, std::string_view name, int colu
 }
 
 void addChosenVehicle(Object& menu, DemoManager& manager) {
-    addText(menu, "Caption", at(kBottomLeft, {kMargin + 4, kAboveCards + 40}, {300, 24}), term("menu.your_vehicle"),
-            overStudio(17, true, theme::kAccent));
-    Text& name =
-        addText(menu, "VehicleName", at(kBottomLeft, {kMargin + 4, kAboveCards}, {340, 42}), "", overStudio(32, true));
+    constexpr float kHeight = 64;
+    // As wide as the row of cards under it, on any screen.
+    const auto placeAt = [](float side, float width) {
+        const float reach = Canvas::kUsualSize.x / 2 - kMargin - width / 2;
+        return at(kBottomMiddle, {side * reach, kAboveCards}, {width, kHeight});
+    };
+    Image& plate = addShape(menu, "Vehicle", placeAt(-1, 264), theme::kPanel.rounded(12));
+    addText(plate, "Caption", row(6, 22, 16), term("menu.your_vehicle"), overStudio(15, true, theme::kAccent));
+    Text& name = addText(plate, "Name", row(26, 32, 16), "", overStudio(24, true));
     manager.onVehicleShown.add(name, [&name](int car) { name.setText(vehicleText(car, "name")); });
 
-    Button& change =
-        addAccentButton(menu, "Showroom", at(kBottomRight, {-kMargin, kAboveCards}, {264, 62}), term("menu.showroom"));
+    Button& change = addAccentButton(menu, "Showroom", placeAt(1, 264), term("menu.showroom"));
     addIcon(change, "Icon", at(kMiddleLeft, {18, 0}, {34, 34}), art(menu, "icons/car"), theme::kInkOnAccent);
     change.object().find("Text")->get<UiRect>()->setPlace(inset(58, 2, 12, 2));
     change.onClick.add(manager, &DemoManager::CarSelect);

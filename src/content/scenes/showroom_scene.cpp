@@ -9,10 +9,11 @@ namespace {
 
 using namespace menus;
 
-/// Once round the vehicle. They aim low, to lift it clear of the mode cards.
+/// Once round the vehicle. They aim low, to lift it clear of the mode cards, and lie close together, as the camera
+/// flies straight from one to the next.
 constexpr Shot kTitleFlight[] = {
-    {212, 7, 8.6f, 0.22f}, {262, 5, 9.4f, 0.2f}, {318, 9, 8.8f, 0.18f},
-    {32, 6, 8.6f, 0.22f},  {84, 12, 9.6f, 0.1f}, {142, 6, 8.6f, 0.22f},
+    {178, 5, 9.0f, 0.3f},  {218, 8, 9.2f, 0.24f}, {262, 5, 9.8f, 0.28f},  {310, 9, 9.4f, 0.2f},
+    {356, 6, 9.0f, 0.28f}, {42, 7, 9.2f, 0.26f},  {92, 12, 10.0f, 0.14f}, {140, 6, 9.0f, 0.28f},
 };
 constexpr Shot kOpeningShot = kTitleFlight[std::size(kTitleFlight) - 1];
 constexpr Shot kShowroomShot{140, 9, 8.2f, 0.6f};
@@ -24,7 +25,7 @@ void addTitleCamera(Scene& scene, DemoManager& manager, Object& arrivalFade) {
     Object& wayPoints = scene.add("WayPoints");
     for (const Shot& shot : kTitleFlight)
         flight.ToCamera.push_back(wayPoints.addChild("WayPoint").setPose(shot.pose()));
-    flight.LerpTime = 1500;  // about fourteen seconds a leg
+    flight.LerpTime = 1000;  // about eleven seconds a leg
     flight.FadeShowAni = arrivalFade;
     flight.Driverlicense1 = manager.DriverLicense1;
     flight.Driverlicense2 = manager.DriverLicense2;
@@ -52,7 +53,7 @@ SceneBuild buildShowroom(Scene& scene) {
     co_yield 0.4f;
 
     Canvas& canvas = addMenuCanvas(scene);
-    Object& arrivalFade = addFade(canvas, "ArrivalFade", {{0, 0}, {0.8f, 0.45f}, {1.9f, 0}}).object();
+    Object& arrivalFade = addFade(canvas, "ArrivalFade", {{0, 0}, {0.8f, 0.3f}, {1.9f, 0}}).object();
     addShowroomView(canvas, manager);
     addTitleView(canvas, manager);
     addLoadingScreen(canvas);
