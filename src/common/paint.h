@@ -36,6 +36,10 @@ inline constexpr int kFactorySwatch = 0;
 inline constexpr int kRedSwatch = 9;          ///< Gives vehicle 10 its red material set...
 inline constexpr int kRedSetTintSwatch = 10;  ///< ...which is then tinted with this one.
 
+constexpr Color swatchColor(int swatch, Color factoryPaint) {
+    return swatch == kFactorySwatch ? factoryPaint : kPalette.at(swatch);
+}
+
 struct PaintPart {
     std::string_view path;  ///< Under the vehicle's body object.
     int slot = 0;

@@ -22,7 +22,7 @@ void DemoManager::changeColor(int no) {
     game().store().set(*key, no);
 
     const auto& [body, factoryPaint] = sportsCars[index_]->model();
-    const Color color = no == kFactorySwatch ? factoryPaint : kPalette.at(no);
+    const Color color = swatchColor(no, factoryPaint);
     if (index_ == Car::Ferrari) {
         paintMaterialSet(*body, no == kRedSwatch, color);
         game().store().set(keys::kRedMaterialSet, no == kRedSwatch ? 1 : 0);

@@ -49,7 +49,7 @@ Dialogue addDialogue(UiParent parent, std::string_view name, Vec2 size, Words ti
 
 /// With its cover and bars, over all that its parent has so far.
 LoadingScreen& addLoadingScreen(UiParent canvas);
-/// A button at the top left, also pressed by Escape, that returns to the showroom. Add it last.
+/// A button at the top left, also pressed by Escape, that returns to the showroom. Add it after the other controls.
 void addWayHome(UiParent canvas);
 
 /// The object "Music", which plays whenever it is active.

@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "menu/films.h"
 #include "menu/gifts.h"
+#include "menu/small_menus.h"
 
 namespace kb {
 namespace {
@@ -76,6 +77,7 @@ SceneBuild buildPromo(Scene& scene) {
     show.endButton = collect.object().setActive(false);
     showWhile(note.object(), [&collect] { return !collect.object().activeSelf(); });
     addWayHome(canvas);
+    hub.add<ButtonInvoke_Intro>().FirstFade = addFade(canvas, "FirstFade", {{0, 1}, {0.5f, 0}}).object();
     co_return;
 }
 
