@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/geometry/outlines.h"
 #include "engine/scene/miss.h"
 
 namespace kb {
@@ -28,22 +27,34 @@ Path quarterTurn(const Pose& from, const Pose& to) {
     return path;
 }
 
-/// Anticlockwise, as seen from above.
-Path roundTheIsland(Vec3 centre, Vec3 from, Vec3 to) {
-    constexpr float kMerge = 38;  // degrees between an arm and where its lane meets the circle
-    constexpr float kStep = 25;
-    const auto bearing = [&](Vec3 point) {
-        return 90 * std::round(degrees(std::atan2(point.x - centre.x, point.z - centre.z)) / 90);
-    };
-    const float first = bearing(from) - kMerge;
-    const float sweep = 360 - std::fmod(bearing(to) - bearing(from) + 720, 360.0f) - 2 * kMerge;
-    const int steps = static_cast<int>(std::ceil(sweep / kStep));
-    Path points{from};
-    for (int step = 0; step <= steps; ++step) {
-        points.push_back(centre + euler(0, first - sweep * step / steps, 0) * kForward * Junction::kRoundaboutRadius);
+/// A smooth curve that leaves and arrives in the directions of the two poses. It leaves out its first point.
+void appendCurve(Path& path, const Pose& from, const Pose& to) {
+    constexpr int kSteps = 8;
+    const float reach = distance(from.position, to.position) * 0.38f;
+    const Vec3 a = from.position, b = a + from.rotation * kForward * reach;
+    const Vec3 d = to.position, c = d - to.rotation * kForward * reach;
+    for (int step = 1; step <= kSteps; ++step) {
+        const float t = static_cast<float>(step) / kSteps;
+        path.push_back(lerp(lerp(lerp(a, b, t), lerp(b, c, t), t), lerp(lerp(b, c, t), lerp(c, d, t), t), t));
     }
-    points.push_back(to);
-    return spline(points, 5);
+}
+
+/// Anticlockwise, as seen from above.
+Path roundTheIsland(Vec3 centre, const Pose& from, const Pose& to) {
+    constexpr float kMerge = 40;  // degrees between an arm and where its lane meets the circle
+    constexpr float kStep = 10;
+    const auto onCircle = [&](float bearing) {
+        return Pose{centre + euler(0, bearing, 0) * kForward * Junction::kRoundaboutRadius, euler(0, bearing - 90, 0)};
+    };
+    const float entryBearing = eulerAngles(from.rotation).y + 180;
+    const float round = std::fmod(entryBearing - eulerAngles(to.rotation).y + 360, 360.0f);
+    const int steps = static_cast<int>(std::lround((round - 2 * kMerge) / kStep));
+
+    Path path{from.position};
+    appendCurve(path, from, onCircle(entryBearing - kMerge));
+    for (int step = 1; step <= steps; ++step) path.push_back(onCircle(entryBearing - kMerge - kStep * step).position);
+    appendCurve(path, onCircle(entryBearing - kMerge - kStep * steps), to);
+    return path;
 }
 
 void addMovement(Junction& junction, const Carriageway& in, int inLane, Instruction::Code turn, int outLane) {
@@ -55,7 +66,7 @@ void addMovement(Junction& junction, const Carriageway& in, int inLane, Instruct
 
     Path path{entry.position, exit.position};
     if (junction.plan.kind == JunctionKind::Roundabout) {
-        path = roundTheIsland(junction.centre(), entry.position, exit.position);
+        path = roundTheIsland(junction.centre(), entry, exit);
     } else if (turn != Instruction::Straight) {
         path = quarterTurn(entry, exit);
     }
