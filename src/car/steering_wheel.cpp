@@ -29,10 +29,10 @@ void SteeringWheel::UpdateRect() {
     centerPoint = rectT->screenRect().center();
 }
 
-/// Unsigned, from straight up.
+/// Clockwise from straight up.
 float SteeringWheel::pointerAngle(Vec2 pixel) const {
     const Vec2 arm = pixel - centerPoint;
-    return degrees(std::atan2(std::abs(arm.x), arm.y));
+    return degrees(std::atan2(arm.x, arm.y));
 }
 
 void SteeringWheel::PressEvent(const Touch& touch) {
@@ -43,10 +43,7 @@ void SteeringWheel::PressEvent(const Touch& touch) {
 
 void SteeringWheel::DragEvent(const Touch& touch) {
     const float angle = pointerAngle(touch.position);
-    if (distance(touch.position, centerPoint) > kDeadZone) {
-        const float change = angle - wheelPrevAngle;
-        wheelAngle += centerPoint.x < touch.position.x ? change : -change;
-    }
+    if (distance(touch.position, centerPoint) > kDeadZone) wheelAngle += deltaAngle(wheelPrevAngle, angle);
     wheelAngle = std::clamp(wheelAngle, -maximumSteeringAngle, maximumSteeringAngle);
     wheelPrevAngle = angle;
 }

@@ -4,6 +4,7 @@ namespace kb {
 
 void addTestScenes(Game& game) {
     game.scenes().add(std::string(kProvingGround), buildProvingGround);
+    game.scenes().add(std::string(kTestField), buildTestField);
 }
 
 }  // namespace kb

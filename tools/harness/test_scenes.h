@@ -5,11 +5,17 @@
 namespace kb {
 
 inline constexpr std::string_view kProvingGround = "ProvingGround";
+inline constexpr std::string_view kTestField = "TestField";
+
+inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
+inline constexpr float kTestSlope = 0.125f;
 
 /// Appends the scenes that only tests and tools use.
 void addTestScenes(Game& game);
 
 /// A street with a ramp, a kerb and a wall, a car with a mirror, and one of each kind of control.
 SceneBuild buildProvingGround(Scene& scene);
+/// The real car and HUD at the origin, heading north, with 5 km of level ground ahead and 500 m every other way.
+SceneBuild buildTestField(Scene& scene);
 
 }  // namespace kb

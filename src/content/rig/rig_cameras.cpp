@@ -17,12 +17,12 @@ struct ChaseFraming {
 
 ChaseFraming chaseFraming(int car) {
     switch (car) {
-        case Car::Truck: return {1.35f, 1.9f, 2};
-        case Car::Bus: return {2.2f, 3.2f, 1};
+        case Car::Truck: return {1.7f, 3.5f, 3};
+        case Car::Bus: return {2.8f, 5.6f, 2};
         case Car::Carnival:
-        case Car::Sorento: return {1.35f, 1.9f, 3};
-        case Car::K9: return {1.2f, 2.3f, 4};
-        default: return {1.15f, 2, 4};
+        case Car::Sorento: return {1.55f, 3, 4};
+        case Car::K9: return {1.3f, 3, 5};
+        default: return {1.25f, 2.5f, 5};
     }
 }
 

@@ -18,7 +18,7 @@ constexpr float kBodyFriction = 0.2f;  // lets the car scrape along a wall inste
 /// The torque with which the vehicle creeps: on its own in D, or on the clutch in first gear.
 float creepTorque(int car) {
     const float maxTorque = vehicleRow(car).maxTorque;
-    return hasManualGearbox(car) ? 0.135f * maxTorque : 0.05f * (maxTorque + 500);
+    return hasManualGearbox(car) ? 0.09f * maxTorque : 0.05f * (maxTorque + 500);
 }
 
 WheelCollider& addWheel(const CarRig& rig, std::string_view name, Vec3 hub) {

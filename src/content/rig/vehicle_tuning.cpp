@@ -10,8 +10,8 @@ const VehicleTuning& tuningOf(int car) {
     static const List<VehicleTuning> kTunings{
         // engine     top  flywheel brake  drag    corner bounce lock halved travel
         {SmallPetrol, 160, 1100,    3.0f,  0.015f, 0.90f, 1.5f,  560, 45,    0.18f},  // Accent
-        {Diesel,      130, 1000,    1.0f,  0.090f, 0.75f, 1.6f,  580, 45,    0.18f},  // Truck
-        {Diesel,      100, 900,     1.0f,  0.110f, 0.65f, 1.2f,  720, 55,    0.20f},  // Bus
+        {Diesel,      160, 450,     1.0f,  0.040f, 0.75f, 1.6f,  580, 45,    0.18f},  // Truck
+        {Diesel,      150, 350,     1.0f,  0.035f, 0.65f, 1.2f,  720, 55,    0.20f},  // Bus
         {V12,         300, 200,     3.3f,  0.008f, 1.35f, 2.1f,  540, 55,    0.12f},  // Bugatti
         {SmallPetrol, 140, 1300,    3.0f,  0.020f, 0.85f, 1.5f,  540, 45,    0.18f},  // Spark
         {V12,         280, 1200,    2.4f,  0.012f, 1.35f, 2.2f,  540, 55,    0.12f},  // Aven

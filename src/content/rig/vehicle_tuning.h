@@ -7,7 +7,8 @@ namespace kb {
 /// What gives a vehicle its own feel, beside the torque and the mass that its controller sets.
 struct VehicleTuning {
     EngineKind engine;
-    int topSpeed;  ///< On the speedometer.
+    int topSpeed;  ///< On the speedometer. The truck and the bus have no limit but their drag; this is about its
+                   ///< effect.
     /// kg that the turning drive train adds to the mass to be sped up and slowed down. The pedals are all or nothing,
     /// and this is what makes a tap on either of them a small change of speed.
     float flywheel;
