@@ -21,7 +21,7 @@ constexpr int kSidesToPane = 3;
 constexpr int kSkylineRepeats = 4;
 constexpr Color kRoomColor = rgb(0x121a30);
 constexpr Vec3 kLargestOnShow{3, 1.65f, 5.4f};  // metres; a larger vehicle is scaled down
-constexpr float kShortestOnShow = 3.1f;        // metres; a shorter one is scaled up
+constexpr float kShortestOnShow = 3.1f;         // metres; a shorter one is scaled up
 
 /// A circle round the middle of the room, and the colour of the surface there.
 struct Ring {
