@@ -17,10 +17,11 @@ struct PedalKey {
     Key key;
     void (CarControleScriptAndroid::*press)();
     void (CarControleScriptAndroid::*release)();
+    Ref<Slider> HudParts::*slide = nullptr;
 };
 constexpr PedalKey kPedalKeys[] = {
-    {Key::A, &CarControleScriptAndroid::accelenter, &CarControleScriptAndroid::accelexit},
-    {Key::Z, &CarControleScriptAndroid::brakeenter, &CarControleScriptAndroid::brakeexit},
+    {Key::A, &CarControleScriptAndroid::accelenter, &CarControleScriptAndroid::accelexit, &HudParts::Accelslider},
+    {Key::Z, &CarControleScriptAndroid::brakeenter, &CarControleScriptAndroid::brakeexit, &HudParts::Brakeslider},
     {Key::C, &CarControleScriptAndroid::cluchienter, &CarControleScriptAndroid::cluchiexit},
 };
 
@@ -50,8 +51,18 @@ void GearSwich::readKeys() {
         if (input.pressed(kLeverKeys[position])) setLever(static_cast<Lever::Position>(position));
     }
     for (const PedalKey& pedal : kPedalKeys) {
-        if (input.pressed(pedal.key)) (*imt.*pedal.press)();
-        if (input.released(pedal.key)) (*imt.*pedal.release)();
+        // A slide pedal acts by its travel alone, so there the key must also push it.
+        const auto slideTo = [&](float travel) {
+            if (pedal.slide && imt->PedalChk == PedalStyle::Slide) (this->*pedal.slide)->setValue(travel);
+        };
+        if (input.pressed(pedal.key)) {
+            (*imt.*pedal.press)();
+            slideTo(kSlidePedalTravel);
+        }
+        if (input.released(pedal.key)) {
+            slideTo(0);
+            (*imt.*pedal.release)();
+        }
     }
 }
 

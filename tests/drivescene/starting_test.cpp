@@ -158,10 +158,13 @@ TEST_F(Starting, SlidePedalsMeterThrottleAndBrakeAndLeaveTheParkingBrakeOn) {
     EXPECT_NEAR(car().MotorInputTouch, 5.0f / 11, 0.01f);
     EXPECT_GT(hub->SpeedCom, 5);
     game.input().fingerCancel(1);
-    hold(Key::Down);
-    play.wait(2);
-    EXPECT_EQ(car().wheelRL->brakeTorque, 3500);
-    EXPECT_EQ(hub->SpeedCom, 0);
+    for (const Key key : {Key::Down, Key::Z}) {
+        hold(key);
+        play.wait(2);
+        EXPECT_EQ(car().wheelRL->brakeTorque, 3500);
+        EXPECT_EQ(hub->SpeedCom, 0);
+        release(key);
+    }
 }
 
 }  // namespace
