@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
 
 namespace kb {
 
@@ -58,9 +59,10 @@ struct HudParts {
 
     Ref<Text> helptext;
     Ref<Text> speedtext;
-    Ref<UiRect> speedtextOBJ;  ///< Holds it; lower in the interior view.
-    Ref<Object> speedbackobj;  ///< The dial behind the speed, which the interior view does without.
-    Ref<Object> arrowobj;      ///< Holds the hint arrows.
+    Ref<TextMesh> dashboardSpeed;  ///< The same on the instruments of vehicles 17, 19 and 20; otherwise unset.
+    Ref<UiRect> speedtextOBJ;      ///< Holds `speedtext`; lower in the interior view.
+    Ref<Object> speedbackobj;      ///< The dial behind the speed, which the interior view does without.
+    Ref<Object> arrowobj;          ///< Holds the hint arrows.
     Ref<Object> PauseBTn;
     Ref<Object> PersonBtn;  ///< Gets the driver out.
     Ref<Object> AudioSkip;  ///< Cuts a spoken instruction short.

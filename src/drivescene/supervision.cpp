@@ -78,6 +78,7 @@ void GearSwich::followStick() {
 
 void GearSwich::showSpeed() {
     const int speed = static_cast<int>(imt->currentSpeed);
+    if (dashboardSpeed && InsideViewG->activeInScene()) dashboardSpeed->setText(std::to_string(speed));
     if (speed == SpeedCom) return;
     speedtext->setText(std::to_string(speed));
     SpeedCom = speed;

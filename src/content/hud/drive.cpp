@@ -29,6 +29,7 @@ void addHud(GearSwich& hub, const CarRig& rig, const DriveSettings& settings) {
     addBelts(hub);
     addSteeringWheel(hub, rig);
     addSpeedometer(hub);
+    addDashboardSpeed(hub, rig);
     addPedals(hub);
     addGearLever(hub);
     addGearStick(hub);

@@ -19,6 +19,7 @@ void addSwitches(GearSwich& hub, const CarRig& rig);
 
 void addMirrors(UiParent canvas, const MirrorPictures& mirrors);
 void addSpeedometer(GearSwich& hub);
+void addDashboardSpeed(GearSwich& hub, const CarRig& rig);
 void addReadouts(GearSwich& hub);
 void addBelts(GearSwich& hub);
 void addHints(GearSwich& hub, const CarRig& rig);

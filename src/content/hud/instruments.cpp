@@ -63,6 +63,14 @@ void addSpeedometer(GearSwich& hub) {
         addText(*hub.speedtextOBJ, "speedtext", centred({0, 0}), "0", {.size = 34, .bold = true, .color = theme::kInk});
 }
 
+void addDashboardSpeed(GearSwich& hub, const CarRig& rig) {
+    if (rig.index != Car::G70 && rig.index != Car::Mclaren && rig.index != Car::Sian) return;
+    constexpr Vec3 kBetweenDials{0, 0.015f, -0.004f};
+    Object& figures = hub.InsideViewG->addChild("DashboardSpeed");
+    figures.setPose({rig.car->pointToWorld(rig.model.layout.instruments + kBetweenDials), rig.car->rotation()});
+    hub.dashboardSpeed = addTextMesh(figures, "0", {.text = {.size = 0.028f, .bold = true}, .glows = true});
+}
+
 void addReadouts(GearSwich& hub) {
     hub.helptext = addPlatedText(*hub.Panel, "helptext", kHelpLine, {.size = 24, .bold = true, .color = theme::kInk});
     hub.timertext = addPlatedText(*hub.Panel, "timertext", kTimer, {.size = 34, .bold = true, .color = theme::kAccent});

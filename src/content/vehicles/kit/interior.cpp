@@ -39,6 +39,7 @@ void addControls(Coachwork& car, float driverX, float dashboardTop, float halfWi
         .box({halfWidth - 0.1f, dashboardTop - 0.096f, z - 0.006f}, {0.15f, 0.036f, 0.014f});
 
     const Vec3 cluster(driverX, dashboardTop - 0.05f, z - 0.03f);
+    car.layout().instruments = cluster;
     const Vec3 screen(0.03f, dashboardTop - 0.05f, z - 0.03f);
     interior.single(coats::kPlastic).roundedBox(cluster + kForward * 0.08f, {0.36f, 0.15f, 0.155f}, 0.03f, 2);
     interior.single(coats::kPiano).roundedBox(screen + kForward * 0.014f, {0.215f, 0.135f, 0.024f}, 0.01f);

@@ -34,8 +34,9 @@ struct VehicleLayout {
     Vec3 rearWheel = kZero;
     float wheelRadius = 0;
     Vec3 eye = kZero;
-    Vec3 seat = kZero;        ///< Where the driver's hips are.
-    Vec3 sideMirror = kZero;  ///< The right one, as are the two lamps and the exhausts.
+    Vec3 seat = kZero;         ///< Where the driver's hips are.
+    Vec3 instruments = kZero;  ///< The middle of the cluster's face.
+    Vec3 sideMirror = kZero;   ///< The right one, as are the two lamps and the exhausts.
     Vec3 headLamp = kZero;
     Vec3 tailLamp = kZero;
     std::vector<Vec3> exhausts;
