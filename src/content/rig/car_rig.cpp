@@ -6,6 +6,7 @@
 #include "content/rig/rig_parts.h"
 #include "drivescene/gear_swich.h"
 #include "engine/game.h"
+#include "presentation/cabin_wheel.h"
 
 namespace kb {
 namespace {
@@ -18,6 +19,7 @@ void wireMovingParts(const CarRig& rig) {
     CarControleScriptAndroid& controller = *rig.controller;
     Object& body = *rig.model.body;
     controller.body = body;
+    body.find("Interior/SteeringWheel")->add<CabinWheel>().imt = controller;
     controller.WiperSW = body.find("Wipers")->get<Animator>();
     if (rig.index == Car::Bugatti) controller.SpoilerAnim = body.find("Spoiler")->get<Animator>();
     if (rig.index == Car::Mclaren) controller.SpoilerAnim = body.find("U_SSC03/Wing/Body03")->get<Animator>();

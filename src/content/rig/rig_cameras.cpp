@@ -17,12 +17,12 @@ struct ChaseFraming {
 
 ChaseFraming chaseFraming(int car) {
     switch (car) {
-        case Car::Truck: return {1.7f, 3.5f, 3};
-        case Car::Bus: return {2.8f, 5.6f, 2};
+        case Car::Truck: return {1.5f, 3.4f, 1};
+        case Car::Bus: return {2.6f, 5.8f, 2};
         case Car::Carnival:
-        case Car::Sorento: return {1.55f, 3, 4};
-        case Car::K9: return {1.3f, 3, 5};
-        default: return {1.25f, 2.5f, 5};
+        case Car::Sorento: return {1.45f, 2.8f, 2};
+        case Car::K9: return {1.2f, 2.7f, 3};
+        default: return {1.15f, 2.2f, 3};
     }
 }
 
@@ -47,8 +47,8 @@ Camera& addChaseView(CarRig& rig) {
     chaser.TPSOffsetY = framing.up;
     chaser.TPSOffsetZ = -framing.back;
     chaser.TPSPitchAngle = framing.pitch;
-    chaser.TPSMinimumFOV = 54;
-    chaser.TPSMaximumFOV = 66;
+    chaser.TPSMinimumFOV = 60;
+    chaser.TPSMaximumFOV = 70;
     chaser.TPSTiltMultiplier = 1;
     rig.chaser = chaser;
     return camera;
@@ -96,7 +96,7 @@ void addCameras(CarRig& rig, GearSwich& hub) {
 }
 
 void addMirrors(CarRig& rig, const FittingPlaces& places) {
-    constexpr float kSplay = 15, kDip = 6;  // degrees outwards and downwards of the side mirrors
+    constexpr float kSplay = 12, kDip = 6;  // degrees outwards and downwards of the side mirrors
     CarControleScriptAndroid& controller = *rig.controller;
     controller.BackMirror = rig.car->addChild("BackMirror", places.rearMirror);
     controller.SideMirrorL = rig.car->addChild("SideMirrorL", places.leftMirror, euler(kDip, 180 + kSplay, 0));
@@ -115,7 +115,9 @@ void addMirrors(CarRig& rig, const FittingPlaces& places) {
     mirrors.Texturev1 = rig.mirrors.rear;
     mirrors.Texturev2 = rig.mirrors.left;
     mirrors.Texturev3 = rig.mirrors.right;
-    mirrors.Position1 = controller.BackMirror->addChild("View", kZero, euler(3, 180, 0));
+    // From the very tail, so that no seat, pillar or wing fills the picture.
+    const float toTail = rig.model.layout.body.min.z - places.rearMirror.z;
+    mirrors.Position1 = controller.BackMirror->addChild("View", kForward * toTail, euler(4, 180, 0));
     mirrors.Position2 = controller.SideMirrorL;
     mirrors.Position3 = controller.SideMirrorR;
 }

@@ -72,7 +72,7 @@ void addSide(const CarRig& rig, GearSwich& hub, Side side) {
     const Vec3 headLamp = onSide(rig.model.layout.headLamp, side);
     addGlow(rig, *body.find("HeadLight"), headLamp, kFront, kBeamWhite.withAlpha(0.8f), 0.9f);
     auto& beam = rig.car->addChild("headlight" + letter, headLamp, euler(5, 0, 0)).add<Light>(LightKind::Spot);
-    beam.color = kBeamWhite;
+    beam.color = rgb(0x504d45);  // dim, as the cockpit sets the intensity to 2 or 3
     beam.range = 50;
     beam.intensity = 2;
     beam.setEnabled(false);
