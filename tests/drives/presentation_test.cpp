@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"
 #include "presentation/engine_sound.h"
-#include "presentation/look_around.h"
+
 #include "support/drive_test.h"
 
 namespace kb {
@@ -131,10 +131,8 @@ TEST(Views, EachViewFindsTheCarAtOnceHoweverFarItHasGone) {
 
 TEST(Views, LookingRoundStopsAtEightyDegreesAndSnapsBack) {
     Drive drive({});
-    Object& eye = drive.car.DownCamera->setActive(true);
-    auto& lookSwitch = drive.play.game.scene().add("Switch").add<DragCamera2>();
-    lookSwitch.cm = eye.get<CameraMoveTouch>();
-    lookSwitch.EnableDrag(true);
+    for (int press = 0; press < 4; ++press) drive.play.tap("Panel/View");
+    const Object& eye = *drive.car.DownCamera;
     Input& input = drive.play.game.input();
     input.fingerDown(1, {640, 450});
     const auto yawAfterDragTo = [&](float x) {
@@ -147,7 +145,7 @@ TEST(Views, LookingRoundStopsAtEightyDegreesAndSnapsBack) {
     EXPECT_NEAR(yawAfterDragTo(1100), 80, 0.1f);
     yawAfterDragTo(700);
     EXPECT_NEAR(yawAfterDragTo(300), -80, 0.1f);
-    lookSwitch.EnableDrag(false);
+    input.fingerUp(1, {300, 450});
     EXPECT_NEAR(yawAfterDragTo(310), 0, 0.01f);
 }
 

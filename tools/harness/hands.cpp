@@ -10,6 +10,10 @@ Hands::Hands(Playtest& play) : play_(play), cockpit_(play.game.scene().find<Gear
     if (!cockpit_) throw PlaytestError("the scene has nothing to drive");
 }
 
+Hands::~Hands() {
+    for (Finger* finger : {&wheelFinger_, &acceleratorFinger_, &brakeFinger_, &clutchFinger_}) place(*finger, {});
+}
+
 void Hands::frame() {
     workWheel();
     workPedals();

@@ -19,6 +19,9 @@ public:
 
     /// The scene must be a driving one; the hands do not outlive it.
     explicit Hands(Playtest& play);
+    Hands(const Hands&) = delete;
+    /// Lifts every finger.
+    ~Hands();
 
     GearSwich& cockpit() const { return *cockpit_; }
     CarControleScriptAndroid& car() const { return *cockpit_->imt; }

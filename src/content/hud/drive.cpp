@@ -1,6 +1,7 @@
 #include "content/hud/drive.h"
 
 #include "content/hud/hud_builders.h"
+#include "presentation/look_around.h"
 
 namespace kb {
 namespace {
@@ -15,12 +16,22 @@ void addStartPoints(const CarRig& rig, const DriveSettings& settings) {
     if (settings.busStart) car.Position_Bus = addStartPoint(rig, "Position_Bus", *settings.busStart);
 }
 
+/// A drag anywhere between the controls turns the driver's head.
+void addLookAround(UiParent interiorCanvas, const CarRig& rig) {
+    Control& area = addTouchArea(interiorCanvas, "LookAround");
+    auto& lookSwitch = area.object().add<DragCamera2>();
+    lookSwitch.cm = rig.lookAround;
+    area.onDown.add(lookSwitch, [&lookSwitch] { lookSwitch.EnableDrag(true); });
+    area.onUp.add(lookSwitch, [&lookSwitch] { lookSwitch.EnableDrag(false); });
+}
+
 /// From back to front.
 void addHud(GearSwich& hub, const CarRig& rig, const DriveSettings& settings) {
     using namespace hud;
     Scene& scene = hub.scene();
     hub.CanvasUP = addCanvas(scene, "CanvasUP", kMirrorOrder);
     hub.CanvasDOWN = addCanvas(scene, "CanvasDOWN", kMirrorOrder);
+    addLookAround(*hub.CanvasDOWN, rig);
     addMirrors(*hub.CanvasUP, rig.mirrors);
     addMirrors(*hub.CanvasDOWN, rig.mirrors);
 

@@ -32,8 +32,9 @@ void wireMovingParts(const CarRig& rig) {
     }
 }
 
-/// The motorbike stands where the hidden car does.
+/// The motorbike stands where the hidden car does, which must not drive off without it.
 void standMotorbike(CarRig& rig, const Pose& onGround) {
+    rig.controller->rb->setKinematic(true);
     rig.model.wheelSet->setActive(false);
     rig.bikePack = rig.set->addChild("BikePack");
     const VehicleModel bike = addVehicle(*rig.bikePack, Car::Motorbike);
