@@ -4,6 +4,7 @@
 #include "common/scene_names.h"
 #include "common/settings.h"
 #include "content/scenes/menu_scenes.h"
+#include "content/scenes/parking.h"
 #include "engine/platform/locale.h"
 
 namespace kb {
@@ -23,7 +24,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kParkingRelay, buildParkingRelay},
     {scenes::kCourse, nullptr},
     {scenes::kTestCity, nullptr},
-    {scenes::kParking, nullptr},
+    {scenes::kParking, buildParking},
     {scenes::kPlayground, nullptr},
     {scenes::kRaceTrack, nullptr},
     {scenes::kOpenCityDay, nullptr},

@@ -17,14 +17,7 @@ namespace {
 constexpr float kChangeOfView = 2.1f;  // seconds
 constexpr int kPink = 14;
 
-SceneBuild buildSlab(Scene& scene) {
-    scene.add("Ground", {0, -1, 0}).setLayer(Layer::Ground).add<BoxCollider>(Vec3(200, 2, 200));
-    addDrive(scene, {});
-    co_return;
-}
-
 void start(Playtest& play) {
-    if (!play.game.scenes().has("Parking")) play.game.scenes().add("Parking", buildSlab);
     play.game.scenes().load(0);
     play.wait(0.6f);
 }
