@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/car_index.h"
-#include "common/layers.h"
 #include "common/paint.h"
 #include "common/settings.h"
-#include "content/hud/drive.h"
 #include "engine/audio/audio.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "harness/playtest.h"
 #include "support/scratch_folder.h"

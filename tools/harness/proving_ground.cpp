@@ -1,13 +1,18 @@
 #include "common/layers.h"
+#include "content/roads/markings.h"
+#include "content/roads/paving.h"
+#include "content/scenery/barriers.h"
+#include "content/scenery/buildings.h"
+#include "content/scenery/furniture.h"
+#include "content/scenery/ground.h"
 #include "content/vehicles/vehicle_model.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/geometry/mesh_builder.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/platform/locale.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/static_merge.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/key_finger.h"
 #include "engine/ui/widgets.h"
 #include "harness/test_scenes.h"
@@ -44,20 +49,30 @@ private:
     }
 };
 
-void addBlock(Object& parent, std::string_view name, Vec3 center, Vec3 size, Color color, Quat rotation = kNoRotation) {
-    Object& block = parent.addChild(name, center, rotation);
-    block.add<BoxCollider>(size);
-    block.add<MeshRenderer>(MeshBuilder().box(kZero, size).build(), materials::matt(color));
-}
-
 void addStreet(Scene& scene) {
-    Object& street = scene.add("Street").setLayer(Layer::Ground);
-    addBlock(street, "Road", {0, -0.5f, 150}, {14, 1, 400}, rgb(0x55585e));
-    for (const float side : {-1.0f, 1.0f})
-        addBlock(street, "Kerb", {side * 207, -0.35f, 150}, {400, 1, 800}, rgb(0xb9b6ad));
-    addBlock(street, "Ramp", {-4, 0.5f, 30}, {5, 1, 20.1f}, rgb(0x74777d), euler(-degrees(std::atan(0.1f)), 0, 0));
-    addBlock(street, "Wall", {0, 1.5f, 350}, {14, 3, 0.4f}, rgb(0xb5533c));
-    mergeStatic(street);
+    constexpr float kKerb = 7, kStart = -60, kWall = 400;
+    Scenery street(scene.add("Street"));
+    addGround(street, {{-600, -600}, {600, 1000}}, Surface::Asphalt);
+    paintLine(street, {{0, 0, kStart}, {0, 0, kWall}}, lines::kCentre);
+    paintZebra(street.at({0, 0, 12}), 2 * kKerb);
+    addRamp(street, {{-3.8f, 0, 20}, {-3.8f, 1.5f, 35}, {-3.8f, 1.5f, 42}, {-3.8f, 0, 57}}, 5);
+    addWall(street, {{-kKerb, 0, kWall}, {kKerb, 0, kWall}}, 3, rgb(0xb5533c));
+
+    for (const Path& kerb :
+         {Path{{kKerb, 0, kStart}, {kKerb, 0, kWall}}, Path{{-kKerb, 0, kWall}, {-kKerb, 0, kStart}}}) {
+        paintLine(street, paths::offset(kerb, -kKerb / 2), lines::kLane);
+        addPavement(street, kerb, 6);
+        for (const Pose& pose : paths::every(paths::offset(kerb, 1.2f, kKerbHeight), 16))
+            addTree(street.at(pose), Tree::Ginkgo);
+        for (const Pose& pose : paths::every(paths::offset(kerb, 0.6f, kKerbHeight), 46))
+            addStreetLamp(street.at(pose));
+        const Path shops = paths::offset(kerb, 6), flats = paths::offset(kerb, 45);
+        fillFrontage(street, shops[0], shops[1], District::Shopping);
+        fillFrontage(street, flats[0], flats[1], District::Estate);
+    }
+    fillFrontage(street, {40, 0, kWall + 10}, {-40, 0, kWall + 10}, District::Business);
+    fillFrontage(street, {-40, 0, kStart}, {40, 0, kStart}, District::Business);
+    street.finish();
 }
 
 ProvingCar& addCar(Scene& scene) {
@@ -67,6 +82,9 @@ ProvingCar& addCar(Scene& scene) {
     car.setPosition({2, -layout.groundY, 0});
     car.add<RigidBody>(1400).setCenterOfMass({0, -0.3f, 0});
     car.add<BoxCollider>(layout.body.size(), layout.body.center());
+
+    const MaterialPtr shade = materials::decal(Decal::Shadow, kBlack.withAlpha(0.7f), makeSoftSpot());
+    car.addChild("Shadow", kUp * layout.groundY).add<MeshRenderer>(MeshBuilder().floor(kZero, {3, 6}).build(), shade);
 
     auto& driver = car.add<ProvingCar>();
     driver.wheelMeshes = model.wheels;

@@ -173,7 +173,7 @@ void dressFlagship(Coachwork& car) {
         car.lamp(Lamp::Head, top(oval({x, 2.62f - x * 0.97f}, {0.026f, 0.036f}, 6)));
     car.lampLine(Lamp::Day, top({{0.46f, 2.12f}, {0.835f, 1.935f}, {0.89f, 1.6f}}), 0.022f);
     car.lamp(Lamp::FrontSignal, top({{0.8f, 1.77f}, {0.845f, 1.78f}, {0.87f, 1.64f}}));
-    car.apply(top({{-0.1f, 2.08f}, {-0.1f, 2.25f}, {0.2f, 2.22f}, {0.48f, 2.11f}, {0.46f, 2.07f}}), kPiano);
+
     car.intake(top({{0.46f, 1.82f}, {0.53f, 1.78f}, {0.62f, 1.2f}, {0.52f, 1.3f}}), 0.03f);
 
     car.intake(side({{-0.6f, 0.3f}, {-0.62f, 0.72f}, {-1.06f, 0.84f}, {-0.94f, 0.34f}}), 0.1f);

@@ -73,7 +73,7 @@ public:
     void line(const Drawing& line, Coat coat, float width, int layer = 2);
     void frame(const Drawing& outline, Coat coat, float width) { line(closed(outline), coat, width); }
     /// The gap between two panels.
-    void seam(const Drawing& gap) { line(gap, coats::kSeam, 0.007f, 1); }
+    void seam(const Drawing& gap) { line(gap, coats::kSeam, 0.012f, 1); }
     /// A lens, and over it a hidden twin that the game shows while the lamp is lit.
     void lamp(Lamp kind, const Drawing& outline);
     void lampLine(Lamp kind, const Drawing& line, float width);

@@ -26,7 +26,7 @@ struct Coat {
 
 namespace coats {
 inline constexpr Coat kPaint{Finish::Paint};
-inline constexpr Coat kSeam{Finish::Matt, rgb(0x151517)};
+inline constexpr Coat kSeam{Finish::Paint, rgb(0x707070)};  ///< Soft, since a thin black line breaks up into dots.
 inline constexpr Coat kGlass{Finish::Glass};
 inline constexpr Coat kPlastic{Finish::Matt, rgb(0x232427)};
 inline constexpr Coat kShadow{Finish::Matt, rgb(0x0b0b0c)};
