@@ -1,8 +1,11 @@
 #include "benchmark/workloads.h"
 
+#include "common/play_mode.h"
 #include "common/scene_names.h"
 #include "common/settings.h"
+#include "content/scenes/parking_layout.h"
 #include "engine/input/input.h"
+#include "harness/test_driver.h"
 #include "harness/test_scenes.h"
 #include "menu/languages.h"
 
@@ -37,11 +40,26 @@ void lookRoundShowroom(Playtest& play, float seconds) {
     }
 }
 
+void chooseParking(Playtest& play) {
+    returnAsKoreanPlayer(play);
+    play.game.store().set(keys::kPlayMode, PlayMode::Parking);
+}
+
+void getReady(Playtest& play) {
+    TestDriver(play).getReady();
+}
+
+void driveRoundCarPark(Playtest& play, float seconds) {
+    const LegReport report = TestDriver(play).drive({.path = parking::lap(), .speed = 30, .timeLimit = seconds});
+    if (report.outcome != LegReport::OutOfTime || report.mostSpeed < 25) throw PlaytestError("the lap was cut short");
+}
+
 }  // namespace
 
 const std::vector<Workload>& workloads() {
     static const std::vector<Workload> kAll{
         {scenes::kShowroom, returnAsKoreanPlayer, nothing, lookRoundShowroom},
+        {scenes::kParking, chooseParking, getReady, driveRoundCarPark},
         {kProvingGround, nothing, holdAccelerator, idle},
     };
     return kAll;

@@ -28,7 +28,8 @@ FittingPlaces fittingPlaces(int car, const VehicleLayout& layout) {
             return {{0, 0.18f, -0.07f}, {1.6f, 1, 4},        {0, 0.531f, -1.445f}, {-1, 0.18f, 0.37f},
                     {1, 0.18f, 0.37f},  {0, 0.167f, 0.132f}, {0, -0.27f, -0.277f}};
         case Car::Bus:
-            return {{0, 0.88f, -2.88f}, {2.5f, 2.54f, 10.7f}, {0, 1.36f, -6.84f}, {-1.38f, 1, 1.32f},
+            // Any lower, its long overhangs would ground on a ramp of one in ten.
+            return {{0, 0.96f, -2.88f}, {2.5f, 2.38f, 10.7f}, {0, 1.36f, -6.84f}, {-1.38f, 1, 1.32f},
                     {1.38f, 1, 1.32f},  {0, 0.27f, -6},       {0, -0.27f, 0.317f}};
         case Car::Bugatti:
             return {{0, 0.03f, 0.13f},        {1.87f, 0.82f, 4.12f}, {0, 0.475f, -1.286f}, {-0.9727f, 0.18f, 0.514f},
