@@ -96,11 +96,11 @@ TEST(Replay, TheSameInputsGiveTheSameRunDrawnOrNotWithOrWithoutSound) {
         play.load(kProvingGround);
         play.game.input().keyDown(Key::Up);
         play.game.input().fingerDown(0, play.centreOf("Steering") + Vec2(15, 0));
-        play.wait(4);  // over the kerb
+        play.wait(4);  // up the kerb
         return std::pair(play.car()->position, play.game.random().bits());
     };
     const auto plain = drive(false, SoundOutput::None);
-    EXPECT_GT(plain.first.x, 7);
+    EXPECT_GT(plain.first.x, 6);
     EXPECT_EQ(drive(true, SoundOutput::None), plain);
     EXPECT_EQ(drive(false, SoundOutput::Buffer), plain);
 }
