@@ -2,32 +2,28 @@
 
 // What stands beside a street.
 
-#include "content/scenery/scenery.h"
+#include "content/scenery/plants.h"
+#include "content/scenery/signs.h"
 
 namespace kb {
 
-enum class Tree { Ginkgo, Zelkova, Pine, Cherry };
-/// Its trunk stops a car.
-void addTree(const Site& site, Tree kind);
-
-/// Its arm reaches out to the left, over the road whose kerb it stands on.
+/// Its arm reaches to the left: over the road, on a site that heads along the lane beside it.
 void addStreetLamp(const Site& site);
+/// With an arm to each side.
+void addTwinLamp(const Site& site);
 
-enum class Sign { Parking, Limit30, Limit50, NoEntry, Crossing, School, UTurn, OneWay };
-/// Only the plate, for fixing to something else.
-void addSignPlate(const Site& site, Sign sign, Vec3 middle, float size = 0.9f);
-/// On a post.
-void addSign(const Site& site, Sign sign);
-
-inline constexpr Color kSignBlue = rgb(0x1c55b0);
-inline constexpr Color kSignGreen = rgb(0x127a4c);
-/// White words on a framed board.
-void addBoard(const Site& site, std::string_view words, Vec3 middle, Vec2 size, Color color = kSignBlue);
-/// The same on two posts, its lower edge that high.
-void addSignboard(const Site& site, std::string_view words, Vec2 size, float clearance = 2.2f, Color color = kSignBlue);
-
-void addBusShelter(const Site& site);
-/// One that can be knocked over.
+void addBollard(const Site& site);
+/// A pair, along x. Wheels can climb them.
+void addWheelStops(const Site& site);
+/// Stands loose, to be knocked over.
 void addCone(const Site& site);
+/// Its boom reaches that far to the left of its housing, unless it is raised.
+void addBoomBarrier(const Site& site, float reach, bool raised = false);
+
+void addBench(const Site& site);
+void addBusShelter(const Site& site, std::string_view stopName = "버스 정류장");
+void addVendingMachine(const Site& site);
+/// For an attendant or a guard.
+void addBooth(const Site& site, std::string_view name);
 
 }  // namespace kb

@@ -40,7 +40,8 @@ MaterialPtr makeMaterial(Assets& assets, Skin skin, Hour hour) {
         case Skin::Tiled: return facade(assets, "scenery/tiled", hour);
         case Skin::Office: return facade(assets, "scenery/office", hour);
         case Skin::Curtain: return facade(assets, "scenery/curtain", hour);
-        case Skin::Shops: return unlit(kWhite, assets.art("scenery/shops"));
+        case Skin::Shops:
+            return emissive(kWhite, kWhite.shaded(hour == Hour::Day ? 0.1f : 0.65f), assets.art("scenery/shops"));
         case Skin::Leaves: return cutout(textures::leafClump());
         case Skin::Thicket: return matt(kWhite, textures::thicket());
         case Skin::Fence: return seeThrough(assets.art("scenery/fences"));

@@ -50,4 +50,8 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+inline Rect grown(const Rect& rect, float margin) {
+    return {rect.min - margin, rect.max + margin};
+}
+
 }  // namespace kb

@@ -46,8 +46,4 @@ inline bool overlap(const Rect& a, const Rect& b) {
     const Vec2 shared = intersection(a, b).size();
     return shared.x > 0 && shared.y > 0;
 }
-inline Rect grown(const Rect& rect, float margin) {
-    return {rect.min - margin, rect.max + margin};
-}
-
 }  // namespace kb

@@ -1,0 +1,14 @@
+#pragma once
+
+// What closes the view. None of it is solid.
+
+#include "content/scenery/scenery.h"
+
+namespace kb {
+
+/// A wooded hill for the distance; nothing can climb it.
+void addHill(const Site& site, Vec2 radii, float height);
+/// A scatter of slabs and towers along a path, some twenty triangles each.
+void addSkyline(Scenery& scenery, const Path& path);
+
+}  // namespace kb
