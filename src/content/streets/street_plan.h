@@ -37,7 +37,7 @@ struct Stretch {
 
 /// An extra lane at the kerb.
 struct LayBy {
-    enum Use { Parking, BusStop };
+    enum Use { Parking, BusStop, Loading };
 
     Use use;
     bool forwards;  ///< On the side that runs from the road's first junction to its second.

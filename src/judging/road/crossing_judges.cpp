@@ -121,11 +121,10 @@ void StopLinecollider1::onTriggerEnter(Collider& /*other*/) {
     imt4->i = 0;
     const int turn = turnOf(imt4->GvarIn);
     if (turn == Instruction::None) return;
-    if (InColl == 0 && imt->currentSpeed > kTurningSpeed) imt4->Gamjum(RoadFault::TurnTooFast);
+    if (InColl == kInTurn && imt->currentSpeed > kTurningSpeed) imt4->Gamjum(RoadFault::TurnTooFast);
 
     const bool left = turn == Instruction::Left;
-    if (InColl == (left ? kAfterLeftTurn : kAfterRightTurn) +
-                      (left ? armAfter(armOf(imt4->GvarIn), turn) : armOf(imt4->GvarIn))) {
+    if (InColl == wrongLaneCode(armOf(imt4->GvarIn), turn)) {
         imt4->Gamjum(left ? RoadFault::WrongLaneAfterLeftTurn : RoadFault::WrongLaneAfterRightTurn);
     }
 }
@@ -140,7 +139,8 @@ void StopLinecollider1::onTriggerStay(Collider& /*other*/) {
 
 void CourseOutCk::onTriggerEnter(Collider& /*other*/) {
     SceneJuhang& test = *imt4;
-    if (CollInN != 0 && test.CourseIn != 0) test.Gamjum(RoadFault::OffRoute);
+    // A car that rocks or backs over the edge of the same zone has not come in a second time.
+    if (CollInN != 0 && test.CourseIn != 0 && test.CourseIn != CollInN) test.Gamjum(RoadFault::OffRoute);
     if (test.CourseIn == 0) test.CourseIn = CollInN;
     if (CollOutN != 0) test.CourseOut = CollOutN;
     if (test.CourseIn == 0 || test.CourseOut == 0) return;

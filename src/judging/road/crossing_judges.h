@@ -43,11 +43,14 @@ using StopLinecolliderCrossOut = StopLineJudge;
 /// Watches the speed, and the lane taken after a turn.
 class StopLinecollider1 : public RoadJudge {
 public:
-    // The lanes in which a turn must not end: plus the arm turned into for a left turn, the arm left for a right one.
-    static constexpr int kAfterLeftTurn = 110;
-    static constexpr int kAfterRightTurn = 210;
+    /// For the lanes in which that turn from that arm must not end.
+    static constexpr int wrongLaneCode(int arm, int turn) {
+        return turn == Instruction::Left ? 110 + armAfter(arm, turn) : 210 + arm;
+    }
+    static constexpr int kInTurn = 0;
+    static constexpr int kOpenRoad = 100;
 
-    int InColl = 0;  ///< One of those; 0 judges the speed through a turn.
+    int InColl = kInTurn;  ///< One of those.
 
 private:
     void onTriggerEnter(Collider& other) override;

@@ -5,6 +5,7 @@ namespace kb {
 void CharoChange::onTriggerEnter(Collider& /*other*/) {
     SceneJuhang& test = *imt4;
     test.CRvarIn = CharoColl;
+    mytimer62 = kSettlingTime;
     if (test.doubleCRck2 >= 1) test.doubleCRck3 = test.doubleCRck2;
     if (test.doubleCRck1 >= 1) test.doubleCRck2 = test.doubleCRck1;
     test.doubleCRck1 = CharoColl;
@@ -34,7 +35,7 @@ void CharoChange::judgeSignal(bool toRight) {
 }
 
 void CharoChange::onTriggerStay(Collider& /*other*/) {
-    if (imt4->i == 1 && runsOut(mytimer62, 4)) imt4->i = 0;
+    if (imt4->i > 0 && runsOut(mytimer62, kSettlingTime)) imt4->i = 0;
 }
 
 void CharoChange::onTriggerExit(Collider& /*other*/) {
@@ -45,8 +46,9 @@ void CharoChange::onTriggerExit(Collider& /*other*/) {
 
 void CharoChange::CharoC() {
     constexpr float kOverdue = -10;  // seconds beyond the time owed
+    const bool pullingIn = imt3->endboxc == 1;  // for which the examiner has asked for the right signal
     const bool forgotten = (imt3->arrowlight1 == 1 && imt3->mytimerArrow1 <= kOverdue) ||
-                           (imt3->arrowlight2 == 1 && imt3->mytimerArrow2 <= kOverdue);
+                           (imt3->arrowlight2 == 1 && imt3->mytimerArrow2 <= kOverdue && !pullingIn);
     if (forgotten && judged() && imt4->CollName == 0) imt4->Gamjum(RoadFault::SignalLeftOn);
 }
 

@@ -23,7 +23,10 @@ private:
     /// The U-turn is over.
     void Uturn() { imt4->GvarOut = 0; }
 
-    float mytimer62 = 4;  ///< Seconds in lane after which the next change is a separate one.
+    /// Seconds in lane after which the next change is a separate one.
+    static constexpr float kSettlingTime = 4;
+
+    float mytimer62 = kSettlingTime;
 };
 
 /// The end of the underpass, where the car counts as settled in lane 2.

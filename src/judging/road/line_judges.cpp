@@ -5,9 +5,6 @@
 namespace kb {
 namespace {
 
-constexpr int kFinishAheadPhrase = 18;
-constexpr int kParkPhrase = 19;
-constexpr int kEndParkingStep = 28;  // of the hub's guided steps
 constexpr int kTurnOnRedGranted = 7;
 
 }  // namespace
@@ -58,7 +55,7 @@ void GamjumLinecollider::left(const Collider& other) {
             if (isCandidate(other)) imt3->SchoolMessage();
             break;
         case PenaltyLine::Finish:
-            imt3->audiovar = kEndParkingStep;
+            imt3->audiovar = RoadStep::FinishCrossed;
             imt3->endboxc = 1;
             break;
         default: break;
@@ -72,7 +69,7 @@ void GamjumLinecollider::WayLightChk2() {
 
 void GamjumLinecolliderEnd::entered(const Collider& other) {
     if (CollName == PenaltyLine::Finish) {
-        imt3->SpeakGuide2(kFinishAheadPhrase);
+        imt3->SpeakGuide2(Phrase::EndAhead);
         imt3->EndMessage();
         EndJucha->setActive(true);
     }
@@ -82,7 +79,7 @@ void GamjumLinecolliderEnd::entered(const Collider& other) {
 }
 
 void GamjumLinecolliderEnd::left(const Collider& other) {
-    if (CollName == PenaltyLine::Finish) imt3->SpeakGuide2(kParkPhrase);
+    if (CollName == PenaltyLine::Finish) imt3->SpeakGuide2(Phrase::ParkNow);
     GamjumLinecollider::left(other);
 }
 

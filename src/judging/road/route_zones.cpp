@@ -30,7 +30,7 @@ void StartCol::onTriggerExit(Collider& other) {
 
 void StartCol::StartLightChk() {
     if (imt4->z != kInStartBox) return;
-    if (imt3->arrowlight1 != 1 || imt3->arrowlight2 != 0) imt4->Gamjum(RoadFault::StartNotSignalled);
+    if (!leftSignalled() || imt3->arrowlight2 != 0) imt4->Gamjum(RoadFault::StartNotSignalled);
     imt4->z = kPulledOut;
 }
 
@@ -99,6 +99,22 @@ void NaviColl::onTriggerEnter(Collider& other) {
 void NaviColl::NaviOff() {
     NaviAnim->setBool("Open", false);
     callAfter("NaviOff2", 1, &NaviColl::NaviOff2);
+}
+
+void RouteAdvice::onTriggerEnter(Collider& other) {
+    if (!isCandidate(other)) return;
+    imt3->helptext->setText(advice);
+    shown_ = imt3->helptext->text();
+    if (phrase != 0) imt3->VoiceMessage(phrase);
+}
+
+/// The advice comes back after a passing message has had the line.
+void RouteAdvice::onTriggerStay(Collider& other) {
+    if (isCandidate(other) && imt3->helptext->text().empty()) imt3->helptext->setText(advice);
+}
+
+void RouteAdvice::onTriggerExit(Collider& other) {
+    if (isCandidate(other) && imt3->helptext->text() == shown_) imt3->helptextClear();
 }
 
 void Navi2onoff::onTriggerExit(Collider& /*other*/) {

@@ -66,6 +66,20 @@ private:
     void NaviOff2() { NaviObject2->setActive(false); }
 };
 
+/// Tells a candidate on the help line what the road ahead asks for, for as long as the car is in the zone.
+class RouteAdvice : public RoadJudge {
+public:
+    Words advice;
+    int phrase = 0;  ///< A Phrase to speak on entering, if any.
+
+private:
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+    std::string shown_;
+};
+
 /// Hides the route arrow behind a manoeuvre.
 class Navi2onoff : public RoadJudge {
     void onTriggerExit(Collider& other) override;

@@ -12,8 +12,6 @@ namespace kb {
 namespace {
 
 constexpr int kDisqualifies = -1;
-constexpr int kDeductionPhrase = 16;
-constexpr int kDisqualificationPhrase = 17;
 
 /// Points off, kDisqualifies, or none for a code that the road test does not know.
 std::optional<int> penaltyOf(int code) {
@@ -37,9 +35,9 @@ struct Guidance {
 
 /// Left, right, straight on, turn around.
 constexpr std::array<Guidance, 4> kGuidance{{
-    {{0.51f, 0.03f}, {5, 12, 11}},
-    {{0.83f, 0.35f}, {4, 10, 9}},
-    {{0.67f, 0.19f}, {15, 14, 13}},
+    {{0.51f, 0.03f}, {Phrase::TurnLeft, Phrase::LeftIn100, Phrase::LeftIn300}},
+    {{0.83f, 0.35f}, {Phrase::TurnRight, Phrase::RightIn100, Phrase::RightIn300}},
+    {{0.67f, 0.19f}, {Phrase::StraightHere, Phrase::StraightIn100, Phrase::StraightIn300}},
     {{0.51f, 0}, {}},
 }};
 constexpr std::array kAnnouncedDistances{10, 100, 300};
@@ -62,7 +60,7 @@ void SceneJuhang::Gamjum(int num) {
     const bool disqualified = *penalty == kDisqualifies;
     const bool deducted = *penalty > 0;
     if (deducted || disqualified) {
-        imt3->VoiceMessage(deducted ? kDeductionPhrase : kDisqualificationPhrase);
+        imt3->VoiceMessage(deducted ? Phrase::Deduction : Phrase::Disqualified);
         score = deducted ? score - *penalty : 0;
     } else {
         (num == RoadFault::Passed ? endment2 : endment3)->play();
