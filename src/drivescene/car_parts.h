@@ -41,6 +41,7 @@ struct CarParts {
     LampSet headLamps;                     ///< On with either beam.
     Ref<Light> headlightL, headlightR;
 
+    Ref<Object> Carsound;            ///< Holds every sound of the running engine.
     Ref<AudioSource> carenginAudio;  ///< The starter.
     Ref<Object> EngineSoundG;        ///< The layered running sound; unset on the everyday vehicles.
     Ref<Object> BackfireMclaren;     ///< Vehicle 19: the flame with which its engine catches.

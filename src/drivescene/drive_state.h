@@ -22,7 +22,18 @@ enum Code : int {
 
 /// The values of `audiovar` outside the course test.
 namespace RoadStep {
-enum Number : int { FirstFrame, Belt, Engine, ParkingBrake, Gear, Signal, Driving };
+enum Number : int {
+    FirstFrame,
+    Belt,
+    Engine,
+    ParkingBrake,
+    Gear,
+    Signal,
+    Driving,
+    FinishCrossed = 28,
+    Parking,
+    Finished
+};
 }  // namespace RoadStep
 
 /// The values of `SWCameraV`, named after the view that is on the screen while it holds them.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/fault_log.h"
+#include "common/play_mode.h"
 #include "drivescene/course_faults.h"
 #include "drivescene/gear_swich.h"
 #include "engine/game.h"
@@ -79,7 +80,9 @@ void GearSwich::gamjumwin(int code) {
     }
 
     gamjumokchk = 0;
-    ButtonCh1->setActive(kind != Kind::Result);
+    // The road test's score knows nothing of these disqualifications, so driving on from one could end in a pass.
+    const bool over = kind == Kind::Result || (kind == Kind::Disqualification && SceneChk == PlayMode::RoadTest);
+    ButtonCh1->setActive(!over);
     ButtonCh2->setActive(kind == Kind::Disqualification);
     ButtonCh3->setActive(kind == Kind::Disqualification || kind == Kind::Result);
     PanelAnim->setActive(true);

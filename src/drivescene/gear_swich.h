@@ -8,6 +8,7 @@
 
 namespace kb {
 
+class SceneJuhang;
 class virtualjoystick;
 
 /// The hub of a driving scene: the state of the drive, and the handlers of the cockpit's controls and menus. Its fields
@@ -23,6 +24,7 @@ class GearSwich : public Component,
                   public CockpitSounds {
 public:
     Ref<virtualjoystick> imt6;     ///< The manual stick.
+    Ref<SceneJuhang> imt4;         ///< The road test's scorer.
     List<std::string> NvoiceText;  ///< The spoken phrases, by number.
     bool CulAvailable2 = false;    ///< Speech has been prepared, and the language has a voice.
 
@@ -92,6 +94,10 @@ public:
     void gamjumokwin();
     void deduct(int points);
 
+    // end_of_drive.cpp
+    /// Gives the verdict on a finished test, and stores what a pass has earned.
+    void EndInvoke();
+
     // views.cpp
     void SWCamera();
     void hidenUi();
@@ -139,6 +145,10 @@ private:
 
     // start_guide.cpp
     void guideStart();
+
+    // end_parking.cpp
+    void guideEndParking();
+    void showParkingHints(bool shown);
 
     // ignition.cpp
     void startEngine();

@@ -19,6 +19,11 @@ enum Slot : int {
     ReleaseParkingBrake = 72,
     StickToFirst = 73,
     SignalLeft = 74,
+    PullIn = 75,
+    ParkInP = 76,
+    ParkInFirst = 78,
+    AwaitResult = 79,
+    ParkedElsewhere = 80,
     PassDetail = 118,
     FailDetail = 119,
 };

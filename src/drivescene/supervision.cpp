@@ -41,7 +41,10 @@ void GearSwich::onFrame() {
     if (!isTest(SceneChk) && isWalkOutCar(SaveData2)) {
         PersonBtn->setActive(imt->currentSpeed == 0 && lever() == Lever::Park && safeswnum == 0 && PersonBtnOn == 1);
     }
-    if (checkScene == TestKind::Road) guideStart();
+    if (checkScene == TestKind::Road) {
+        guideStart();
+        guideEndParking();
+    }
     onSupervised.raise();
 }
 

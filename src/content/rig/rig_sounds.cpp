@@ -25,9 +25,9 @@ List<int> gearEnds(const CarRig& rig) {
     return {38, 66, 100, 140, 190, last};
 }
 
-Object& addLayeredEngine(const CarRig& rig, Assets& assets) {
+Object& addLayeredEngine(const CarRig& rig, Object& parent, Assets& assets) {
     const CarControleScriptAndroid& controller = *rig.controller;
-    Object& object = rig.car->addChild("EngineSound").setActive(false);
+    Object& object = parent.addChild("EngineSound").setActive(false);
     auto& engine = object.add<EngineSound>();
     engine.imt = rig.controller;
     engine.Fly = {controller.wheelRL, controller.wheelRL, controller.wheelFL, controller.wheelRL};
@@ -57,11 +57,12 @@ void addSounds(const CarRig& rig, GearSwich& hub) {
     const EngineKind starter = simple && kind != EngineKind::Diesel ? EngineKind::SmallPetrol : kind;
     hub.carenginAudio = onCar(rig, car.add<AudioSource>(sounds::starter(assets, starter)));
 
-    AudioSource& loop = onCar(rig, car.add<AudioSource>(simple ? sounds::engineLoop(assets, kind) : nullptr));
+    hub.Carsound = car.addChild("Carsound");
+    AudioSource& loop = onCar(rig, hub.Carsound->add<AudioSource>(simple ? sounds::engineLoop(assets, kind) : nullptr));
     loop.loop = loop.playOnEnable = loop.mute = true;
     controller.EngAudioAcces = loop;
     controller.gearRatio = gearEnds(rig);
-    if (!simple && rig.index != Car::Motorbike) hub.EngineSoundG = addLayeredEngine(rig, assets);
+    if (!simple && rig.index != Car::Motorbike) hub.EngineSoundG = addLayeredEngine(rig, *hub.Carsound, assets);
 
     using enum SoundEffect;
     for (const SoundEffect crash : {Crash1, Crash2, Crash3, Crash4}) {

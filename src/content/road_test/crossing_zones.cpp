@@ -101,9 +101,8 @@ void addWayOut(const Zones& zones, const Stage& stage, const SignalsOf& signalsO
     if (stage.turn == Instruction::Straight) return;
 
     // A turn that ends with half of the car in the next lane has ended in that lane.
-    const Stretch wrongLanes = stage.turn == Instruction::Left
-                                   ? Stretch{out.laneOffset(2) - 0.8f, out.kerbOffset()}
-                                   : Stretch{0, out.laneOffset(out.lanes() - 1) + 0.8f};
+    const Stretch wrongLanes = stage.turn == Instruction::Left ? Stretch{out.laneOffset(2) - 0.8f, out.kerbOffset()}
+                                                               : Stretch{0, out.laneOffset(out.lanes() - 1) + 0.8f};
     zones.add<StopLinecollider1>(out, along, wrongLanes).InColl = StopLinecollider1::wrongLaneCode(fromArm, stage.turn);
     zones.add<StopLinecollider1>({movement.path[movement.path.size() / 2], out.at(0).rotation}, {3, 3});
 }

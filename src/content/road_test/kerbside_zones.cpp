@@ -1,11 +1,11 @@
 // What happens at the kerb: pulling out, the stopped trucks, and parking at the end.
 
+#include "common/settings.h"
 #include "content/road_test/test_builders.h"
 #include "content/roads/markings.h"
 #include "content/scenery/signs.h"
 #include "content/vehicles/vehicle_model.h"
 #include "engine/game.h"
-#include "common/settings.h"
 #include "judging/road/lane_judges.h"
 
 namespace kb::road_test {
@@ -34,7 +34,8 @@ void addStoppedTruck(const Zones& zones, const Pose& place) {
     zones.add<StopTruck2>(place, size + 2 * kClearance);
     auto& hit = zones.add<StopTruck>(place, size + 0.1f);
     hit.CollName = StopTruck::kHit;
-    for (const char* lens : {"SignalFL", "SignalFR", "SignalRL", "SignalRR"}) hit.lenses.push_back(model.body->find(lens));
+    for (const char* lens : {"SignalFL", "SignalFR", "SignalRL", "SignalRR"})
+        hit.lenses.push_back(model.body->find(lens));
 }
 
 /// Hidden until the end is announced.

@@ -91,7 +91,7 @@ Destination signFor(const Stage& stage) {
 void addGuidance(const Zones& zones, const TestRoute& route, const DistancePanel& panel) {
     for (const Stage& stage : route.stages) {
         if (stage.turn == None) {
-            addLaneAdvice(zones, stage, route.finish().from - 10);
+            addLaneAdvice(zones, stage, route.finish().to - 10);
             continue;
         }
         addAnnouncements(zones, stage, panel);
@@ -107,8 +107,8 @@ void addLaneSigns(Object& parent, const TestRoute& route) {
     for (const Stage& stage : route.stages) {
         const Carriageway& way = stage.way;
         const float along = &stage == &route.stages.front() ? route.startPlace() + 50 : stage.begin + 28;
-        addDirectionSign(signs.at(way.at(along, way.kerbOffset() + 0.8f)), {{"도로주행 시험", "Road test", {}}, signFor(stage)},
-                         kTestBoard);
+        addDirectionSign(signs.at(way.at(along, way.kerbOffset() + 0.8f)),
+                         {{"도로주행 시험", "Road test", {}}, signFor(stage)}, kTestBoard);
     }
     signs.finish();
 }

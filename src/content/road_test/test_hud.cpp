@@ -51,7 +51,7 @@ void addScorerHud(SceneJuhang& scorer, const DriveSettings& settings) {
     scorer.navi2 = addImage(*hub.Displays, "navi2", hud::kRouteArrow, hud::art(hub, "route_arrows")).object();
     scorer.navi2->setActive(false);
     scorer.Button1 = hub.Button1;
-    scorer.Carsound = CARSOUND;
+    scorer.Carsound = hub.Carsound;
     addVoices(scorer);
 }
 

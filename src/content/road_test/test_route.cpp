@@ -72,7 +72,7 @@ Pose TestRoute::start() const {
 }
 
 Stretch TestRoute::finish() const {
-    return {bay().from - 130, bay().from - 80};
+    return {bay().from - 180, bay().from - 80};
 }
 
 Stretch TestRoute::bay() const {

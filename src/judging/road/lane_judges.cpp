@@ -45,7 +45,7 @@ void CharoChange::onTriggerExit(Collider& /*other*/) {
 }
 
 void CharoChange::CharoC() {
-    constexpr float kOverdue = -10;  // seconds beyond the time owed
+    constexpr float kOverdue = -10;             // seconds beyond the time owed
     const bool pullingIn = imt3->endboxc == 1;  // for which the examiner has asked for the right signal
     const bool forgotten = (imt3->arrowlight1 == 1 && imt3->mytimerArrow1 <= kOverdue) ||
                            (imt3->arrowlight2 == 1 && imt3->mytimerArrow2 <= kOverdue && !pullingIn);

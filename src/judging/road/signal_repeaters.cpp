@@ -16,7 +16,7 @@ float BindingSignal::stoppingDistance(float speed) {
     return 1 + speed * kReactionTime + square(speed) / (2 * kBraking);
 }
 
-void BindingSignal::onPhysicsStep() {
+void BindingSignal::onStep() {
     bool committed = false;
     if (vPos == go_ && shown->vPos != go_ && car->currentSpeed > 0) {
         const std::optional<float> toGo = distanceToGo();

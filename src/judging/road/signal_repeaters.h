@@ -26,7 +26,7 @@ public:
 
 private:
     void onStart() override { vPos = shown->vPos; }
-    void onPhysicsStep() override;
+    void onStep() override;
     /// Metres from the front bumper to the line: 0 while the car is on it, and none once it is clear.
     std::optional<float> distanceToGo() const;
 
