@@ -119,7 +119,8 @@ Name::~Name() {
 
 Device::Device(bool accelerated) : accelerated_(accelerated) {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
+    // A software rasteriser's anisotropic filter takes seconds, or minutes, over a road that runs to the horizon.
+    if (accelerated && extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy_);
         anisotropy_ = std::min(anisotropy_, kMostAnisotropy);
     }
