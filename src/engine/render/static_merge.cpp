@@ -73,9 +73,9 @@ public:
 private:
     using Square = std::pair<int, int>;
 
+    /// The group's origin is the middle of a square, so that a small group stays in one piece.
     Square squareAt(Vec3 point) const {
-        return {static_cast<int>(std::floor(point.x / squareSize_)),
-                static_cast<int>(std::floor(point.z / squareSize_))};
+        return {std::lround(point.x / squareSize_), std::lround(point.z / squareSize_)};
     }
 
     void add(const MeshRenderer& source, const Mat4& toGroup) {
