@@ -62,6 +62,20 @@ TEST(CarPark, TheBusAndTheLowestCarGetRoundAndOverTheRampUntouched) {
     }
 }
 
+TEST(CarPark, ConesStandUntilHitAndDoNotStopACar) {
+    Drive drive({.car = Car::Accent, .scene = scenes::kParking, .framesPerSecond = 30});
+    const Object& cone = *drive.play.game.scene().find("Cone");
+    const Vec3 stood = cone.position();
+    drive.driver.getReady();
+    EXPECT_LT(distance(cone.position(), stood), 0.02f);
+
+    constexpr float kRadius = 7;
+    const Vec3 start = parking::kStart.position;
+    const Path way = PathPen(start, 0).straight(stood.z - start.z - kRadius).turn(-90, kRadius).straight(30).path;
+    EXPECT_TRUE(drive.driver.drive({.path = way, .speed = 20}));
+    EXPECT_GT(distance(cone.position(), stood), 0.5f);
+}
+
 TEST(CarPark, WithTheMotorbikeChosenThereIsStillAWayHome) {
     Drive drive({.car = Car::Motorbike, .scene = scenes::kParking});
     drive.play.wait(2);

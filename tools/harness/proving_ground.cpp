@@ -55,6 +55,11 @@ void addStreet(Scene& scene) {
     addGround(street, {{-600, -600}, {600, 1000}}, Surface::Asphalt);
     paintLine(street, {{0, 0, kStart}, {0, 0, kWall}}, lines::kCentre);
     paintZebra(street.at({0, 0, 12}), 2 * kKerb);
+    paintStopLine(street.at({kKerb / 2, 0, 8}), kKerb);
+    addSign(street.at({kKerb + 0.6f, kKerbHeight, 9}), Sign::Crossing);
+    addDirectionSign(street.at({kKerb + 0.6f, kKerbHeight, 44}),
+                     {{"시청", "City Hall", -90}, {"한강공원", "River Park", 0}});
+    addBusShelter(street.at({kKerb + 2.6f, kKerbHeight, 78}, 90));
     addRamp(street, {{-3.8f, 0, 20}, {-3.8f, 1.5f, 35}, {-3.8f, 1.5f, 42}, {-3.8f, 0, 57}}, 5);
     addWall(street, {{-kKerb, 0, kWall}, {kKerb, 0, kWall}}, 3, rgb(0xb5533c));
 
@@ -62,11 +67,11 @@ void addStreet(Scene& scene) {
          {Path{{kKerb, 0, kStart}, {kKerb, 0, kWall}}, Path{{-kKerb, 0, kWall}, {-kKerb, 0, kStart}}}) {
         paintLine(street, paths::offset(kerb, -kKerb / 2), lines::kLane);
         addPavement(street, kerb, 6);
-        for (const Pose& pose : paths::every(paths::offset(kerb, 1.2f, kKerbHeight), 16))
-            addTree(street.at(pose), Tree::Ginkgo);
-        for (const Pose& pose : paths::every(paths::offset(kerb, 0.6f, kKerbHeight), 46))
-            addStreetLamp(street.at(pose));
-        const Path shops = paths::offset(kerb, 6), flats = paths::offset(kerb, 45);
+        paintLine(street, paths::offset(kerb, -0.55f), lines::kYellow);
+        lineStreet(street, kerb, Tree::Ginkgo);
+        for (const Pose& pose : paths::every(paths::offset(kerb, -kKerb / 4), 75))
+            paintArrow(street.at(pose), Arrow::Straight);
+        const Path shops = paths::offset(kerb, 4.7f, kKerbHeight), flats = paths::offset(kerb, 45);
         fillFrontage(street, shops[0], shops[1], District::Shopping);
         fillFrontage(street, flats[0], flats[1], District::Estate);
     }

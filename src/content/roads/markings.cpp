@@ -21,8 +21,8 @@ struct Branch {
 };
 
 const Branch kAhead{{{0, 0, -2.5f}, {0, 0, 0.7f}}, {{-0.42f, 0, 0.7f}, {0, 0, 2.5f}, {0.42f, 0, 0.7f}}};
-const Branch kToRight{{{0, 0, -2.5f}, {0, 0, -0.9f}, {0.6f, 0, -0.1f}},
-                      {{0.52f, 0, -1}, {0.52f, 0, 0.8f}, {1.1f, 0, 0.2f}}};
+const Branch kToRight{{{0, 0, -2.5f}, {0, 0, -1.2f}, {0.25f, 0, -0.7f}, {0.75f, 0, -0.35f}},
+                      {{0.68f, 0, -1.15f}, {0.68f, 0, 0.45f}, {1.35f, 0, -0.15f}}};
 const Branch kBack{
     {{0.45f, 0, -2.5f}, {0.45f, 0, 1.3f}, {0.25f, 0, 1.9f}, {-0.25f, 0, 1.9f}, {-0.45f, 0, 1.3f}, {-0.45f, 0, 0}},
     {{-0.87f, 0, 0}, {-0.03f, 0, 0}, {-0.45f, 0, -1.6f}}};
@@ -79,6 +79,18 @@ void paintDiamond(const Site& site) {
     paintLine(site, {{-0.7f, 0, 0}, {0, 0, 1.5f}, {0.7f, 0, 0}, {0, 0, -1.5f}, {-0.7f, 0, 0}});
 }
 
+void paintHump(const Site& site, float width) {
+    constexpr float kHalfDepth = 1.2f;
+    const int count = static_cast<int>(width / 0.75f);
+    for (int i = 0; i < count; ++i) {
+        // The stripes at either end are cut off square.
+        const auto x = [&](float stripe) { return std::clamp(stripe / (count - 1) - 0.5f, -0.5f, 0.5f) * width; };
+        site.draw(Skin::Paint, i % 2 ? kWhitePaint : kYellowPaint)
+            .quad({x(i - 1), 0, -kHalfDepth}, {x(i), 0, kHalfDepth}, {x(i + 1), 0, kHalfDepth}, {x(i), 0, -kHalfDepth},
+                  {kSolidPaint, kSolidPaint});
+    }
+}
+
 void paintHatching(const Site& site, Vec2 size, Color color) {
     constexpr float kPitch = 1.1f;
     paintBay(site, size, false, color);
@@ -103,7 +115,7 @@ void paintWords(const Site& site, std::string_view words, float width, Color col
 
 void paintArrow(const Site& site, Arrow arrow, float length) {
     const Vec3 plain(length / 5), mirrored = plain * Vec3(-1, 1, 1);
-    const Vec3 alone(-0.4f, 0, 0.8f);  // centres a turn that has no straight arrow beside it
+    const Vec3 alone(-0.55f, 0, 1);  // centres a turn that has no straight arrow beside it
     if (arrow == Arrow::UTurn) paintBranch(site, kBack, plain);
     if (arrow == Arrow::Left) paintBranch(site, kToRight, mirrored, alone);
     if (arrow == Arrow::Right) paintBranch(site, kToRight, plain, alone);

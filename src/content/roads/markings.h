@@ -40,6 +40,8 @@ void paintStopLine(const Site& site, float width);
 void paintZebra(const Site& site, float width, float depth = 4, Color color = kWhitePaint);
 /// The diamond that announces a crossing.
 void paintDiamond(const Site& site);
+/// The slanting yellow and white stripes of a speed hump, across a road of that width. It is only paint.
+void paintHump(const Site& site, float width);
 /// An outline filled with slanting stripes: keep off.
 void paintHatching(const Site& site, Vec2 size, Color color = kYellowPaint);
 /// `size` is width and length. An open bay has no line across its near end.

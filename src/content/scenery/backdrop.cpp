@@ -21,7 +21,7 @@ void addHill(const Site& site, Vec2 radii, float height) {
                                      -std::cos(turn) * radii.y * out);
         }
     }
-    MeshBuilder& mesh = site.draw(Skin::Thicket, rgb(0x4F9048));
+    MeshBuilder& mesh = site.draw(Skin::Thicket, rgb(0x3A7438));
     const std::size_t first = mesh.vertices().size();
     mesh.loft(rings, {.closed = true, .creaseAngle = 90});
     for (std::size_t i = first; i < mesh.vertices().size(); ++i) {

@@ -54,9 +54,11 @@ void addFronts(const Face& face, Front front, float height) {
     Random random = face.site.random();
     const int count = std::max(static_cast<int>(std::lround(face.width / (2 * height))), 1);
     const float width = face.width / count;
+    // The whole picture glows at night, which suits only those that are mostly window.
+    const bool dark = front >= Front::Garage && face.site.scenery().hour() == Hour::Night;
     for (int i = 0, trade = random.index(kTrades); i < count; ++i, trade = (trade + 1 + random.index(4)) % kTrades) {
         const Site site = face.site.at(kRight * ((i + 0.5f) * width - face.width / 2));
-        shapes::panel(site.draw(Skin::Shops), kUp * (height / 2), {width, height},
+        shapes::panel(site.draw(Skin::Shops, dark ? rgb(0x60606C) : kWhite), kUp * (height / 2), {width, height},
                       frontPicture(front == Front::Shop ? trade : static_cast<int>(front)));
         if (front == Front::Shop && random.chance(0.35f)) addAwning(site, width - 0.5f, pick(random, kCanvas));
     }

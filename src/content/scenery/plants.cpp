@@ -17,11 +17,11 @@ struct Species {
 };
 
 constexpr Species kSpecies[] = {
-    {rgb(0x9CCB48), rgb(0x77695A), 3.9f, 7.6f, 1.1f, 0.2f, {1.55f, 1.65f}},
-    {rgb(0xFFD83A), rgb(0x77695A), 3.9f, 7.6f, 1.1f, 0.2f, {1.55f, 1.65f}},
-    {rgb(0x6FB247), rgb(0x7B7268), 4.3f, 6.7f, 1.9f, 1.0f, {2.0f, 1.75f}},
+    {rgb(0x8CB84A), rgb(0x77695A), 3.9f, 7.6f, 1.1f, 0.2f, {1.55f, 1.65f}},
+    {rgb(0xFFCC34), rgb(0x77695A), 3.9f, 7.6f, 1.1f, 0.2f, {1.55f, 1.65f}},
+    {rgb(0x649C4A), rgb(0x7B7268), 4.3f, 6.7f, 1.9f, 1.0f, {2.0f, 1.75f}},
     {rgb(0x4A8C52), rgb(0x96603F), 4.6f, 8.0f, 1.5f, 0.4f, {1.75f, 0.85f}},
-    {rgb(0xFFD0E4), rgb(0x54423E), 3.3f, 4.9f, 1.7f, 0.8f, {1.75f, 1.45f}},
+    {rgb(0xFFD6F4), rgb(0x54423E), 3.3f, 4.9f, 1.7f, 0.8f, {1.75f, 1.45f}},
 };
 
 /// Its normals point away from the crown's heart, so that the cards are lit as one round mass.
@@ -48,10 +48,10 @@ void addTree(const Site& site, Tree tree, float scale) {
     const Color leaves = species.leaves * Color{random.range(0.88f, 1), random.range(0.95f, 1), 1};
     const float firstBearing = random.range(0, 360);
 
-    shapes::pole(site.draw(Skin::Fixture, species.bark), kZero, heart + kUp * scale, 0.2f * scale, 0.35f);
+    shapes::pole(site.draw(Skin::Fixture, species.bark), kZero, heart + kUp * scale, 0.17f * scale, 0.3f);
     for (const float bearing : {firstBearing, firstBearing + 170}) {
-        const Vec3 tip = heart + euler(0, bearing, 0) * kForward * (species.lowRadius * scale);
-        shapes::pole(site.draw(Skin::Detail, species.bark), heart * 0.36f, tip, 0.1f * scale, 0.4f, 3);
+        const Vec3 tip = heart + euler(0, bearing, 0) * kForward * (0.7f * species.lowRadius * scale);
+        shapes::pole(site.draw(Skin::Detail, species.bark), heart * 0.36f, tip, 0.075f * scale, 0.3f, 3);
     }
 
     MeshBuilder& mesh = site.draw(Skin::Leaves);

@@ -10,9 +10,15 @@
 namespace kb {
 namespace {
 
+/// By day, upright things get some light back from the street; without it a town seen against the sun is drab.
+MaterialPtr brightened(MaterialPtr material, Hour hour) {
+    if (hour == Hour::Day) material->emissionColor = {0.13f, 0.125f, 0.11f};
+    return material;
+}
+
 MaterialPtr facade(Assets& assets, std::string_view art, Hour hour) {
     const TexturePtr texture = assets.art(art);
-    if (hour == Hour::Day) return materials::matt(kWhite, texture);
+    if (hour == Hour::Day) return brightened(materials::matt(kWhite, texture), hour);
     return materials::emissive(kWhite, kWhite, texture, textures::litWindows(texture->picture(), kFacadeCells));
 }
 
@@ -28,7 +34,7 @@ MaterialPtr makeMaterial(Assets& assets, Skin skin, Hour hour) {
     switch (skin) {
         case Skin::Plain:
         case Skin::Fixture:
-        case Skin::Detail: return matt();
+        case Skin::Detail: return brightened(matt(), hour);
         case Skin::Lamp: return unlit();
         case Skin::Grain: return matt(kWhite, grain());
         case Skin::Slabs:
@@ -41,8 +47,8 @@ MaterialPtr makeMaterial(Assets& assets, Skin skin, Hour hour) {
         case Skin::Office: return facade(assets, "scenery/office", hour);
         case Skin::Curtain: return facade(assets, "scenery/curtain", hour);
         case Skin::Shops:
-            return emissive(kWhite, kWhite.shaded(hour == Hour::Day ? 0.1f : 0.65f), assets.art("scenery/shops"));
-        case Skin::Leaves: return cutout(textures::leafClump());
+            return emissive(kWhite, kWhite.shaded(hour == Hour::Day ? 0.2f : 0.65f), assets.art("scenery/shops"));
+        case Skin::Leaves: return brightened(cutout(textures::leafClump()), hour);
         case Skin::Thicket: return matt(kWhite, textures::thicket());
         case Skin::Fence: return seeThrough(assets.art("scenery/fences"));
         case Skin::Pane: return seeThrough(nullptr);

@@ -105,7 +105,7 @@ void addRoofedPart(Scenery& scenery) {
 
 void addPracticeRamp(Scenery& scenery) {
     const Path way = ramp();
-    addRamp(scenery, way, kRampWidth, Surface::Concrete);
+    addRamp(scenery, way, kRampWidth, Surface::SchoolRed);
     for (const float side : {-1.0f, 1.0f})
         paintLine(scenery, paths::offset(way, side * (kRampWidth / 2 - 0.3f)), lines::kYellow);
     const Site slope = scenery.at({lerp(kRampFoot, kRampCrest, 0.5f), lookRotation(kRampCrest - kRampFoot)});
@@ -117,6 +117,9 @@ void addPracticeRamp(Scenery& scenery) {
 
 void addConeYard(Scenery& scenery) {
     const Site yard = scenery.at({-24, 0, -1.5f}, -90);
+    constexpr Vec2 kYardSize{11, 33};
+    coat(yard, kYardSize, rgb(0x5F7F9E));
+    paintBay(yard, kYardSize, false);
     for (int i = -2; i <= 2; ++i) {
         const Site spot = yard.at(kForward * (7.0f * i));
         paintLine(spot, paths::arc(kZero, 0.45f, 0, 360), {.color = kYellowPaint, .width = 0.08f});
@@ -126,6 +129,27 @@ void addConeYard(Scenery& scenery) {
         for (const float z : {-2.6f, 0.0f, 2.6f}) addCone(scenery.at({61 + x, 0, 38 + z}));
     }
     paintBay(scenery.at({61, 0, 38}), {2.8f, 5.4f}, true, kYellowPaint);
+}
+
+/// Green footways before the outer rows of bays, and the marks of use that keep so much asphalt from looking new.
+void paintSurface(Scenery& scenery) {
+    for (const float z : {-39.9f, 39.9f}) {
+        for (const float x : {-28.45f, 28.55f}) coat(scenery.at({x, 0, z}), {37.8f, 1.4f}, rgb(0x5A9C74));
+    }
+    for (const float side : {-4.2f, 4.2f})
+        paintLine(scenery, paths::offset(paths::loop(kRing, 12), side), {.dash = 1.5f, .gap = 2});
+    for (const Vec3 spot : {Vec3(-4.5f, 0, -6), Vec3(4.6f, 0, -15), Vec3(-44, 0, 12), Vec3(22, 0, -31), Vec3(46, 0, 9)})
+        addStencil(scenery.at(spot), Sign::Manhole, {0.9f, 0.9f});
+    for (const Pose& pose : paths::every(paths::loop(kRing, 12), 23)) {
+        Random random = scenery.at(pose).random();
+        const Site spot = scenery.at(pose).at(kRight * random.range(-3, 3));
+        if (random.chance(0.5f)) {
+            coat(spot, {random.range(1.5f, 3), random.range(3, 7)}, colorOf(Surface::Asphalt).shaded(0.91f));
+        } else {
+            addStencil(spot, Sign::Stain, {2, 4}, kWhite.withAlpha(0.4f));
+        }
+    }
+    for (const float z : {-18, -4, 10}) addStencil(scenery.at({6.1f, 0, z}), Sign::Drain, {0.5f, 0.7f});
 }
 
 void paintAisles(Scenery& scenery) {
@@ -147,8 +171,8 @@ void paintAisles(Scenery& scenery) {
     paintZebra(scenery.at({0, 0, kRing.max.y}, 90), 10, 5);
     paintHatching(scenery.at({0, 0, 43.4f}), {18.6f, 5.4f});
     paintWords(scenery.at({52.5f, 0, -2}, 90), "대형", 3.2f, kYellowPaint);
-    for (const Vec3 spot : {Vec3(-4.5f, 0, -6), Vec3(4.6f, 0, -15), Vec3(-44, 0, 12), Vec3(22, 0, -30), Vec3(44, 0, 9)})
-        addStencil(scenery.at(spot), Sign::Manhole, {0.9f, 0.9f});
+    for (const float share : {0.4f, 0.7f, 0.9f})  // between the arrows
+        paintHump(scenery.at(paths::poseAt(ring, share * paths::lengthOf(ring))), 8);
 }
 
 void addSignposts(Scenery& scenery) {
@@ -166,10 +190,10 @@ void addGate(Scenery& scenery, bool open) {
     const Site gate = scenery.at(kExit, 180);
     for (const float turn : {0, 180}) {
         const Site side = gate.at(kZero, turn);
-        shapes::block(side.draw(Skin::Fixture, rgb(0xEEECE6)), {kHalf + 1.1f, 0, 0}, {0.6f, 6.4f, 0.6f});
+        shapes::block(side.draw(Skin::Fixture, rgb(0xEEECE6)), {kHalf + 1.1f, 0, 0}, {0.6f, 6.8f, 0.6f});
         addRouteBoard(side.at({0, 5.6f, -0.1f}),
-                      {turn ? Destination{"한빛마트 주차장", "Hanbit Mart Parking"} : Destination{"나가는 곳", "Exit"}},
-                      {kGateWidth + 1.6f, 1.5f});
+                      {turn ? Destination{"한빛마트 주차장", "Car park"} : Destination{"나가는 곳", "Exit"}},
+                      {kGateWidth + 1.6f, 1.9f});
     }
     addBooth(gate.at({kHalf + 3.4f, kKerbHeight, 0}), "요금소");
     paintStopLine(gate.at(-kForward * 4.5f), kGateWidth);
@@ -221,6 +245,7 @@ void addLot(Scenery& scenery, bool gateOpen) {
     addRoofedPart(scenery);
     addPracticeRamp(scenery);
     addConeYard(scenery);
+    paintSurface(scenery);
     paintAisles(scenery);
     addSignposts(scenery);
     addGate(scenery, gateOpen);

@@ -61,7 +61,7 @@ constexpr Block kBlocks[] = {
     {{{94, -140}, {200, -70}}, District::Business},  {{{-130, -56}, {-81, 104}}, District::Shopping},
     {{{94, -56}, {230, 104}}, District::Estate},     {{{-130, 118}, {130, 230}}, District::Estate},
     {{{-250, -56}, {-144, 104}}, District::Estate},  {{{-150, -235}, {20, -139}}, District::Estate},
-    {{{34, -225}, {140, -154}}, District::Business}, {{{214, -140}, {280, -50}}, District::Villas},
+    {{{34, -225}, {140, -154}}, District::Business}, {{{214, -140}, {280, -60}}, District::Villas},
     {{{-270, -125}, {-204, -62}}, District::Villas},
 };
 
@@ -99,9 +99,11 @@ void addSurroundings(Scenery& scenery) {
     lineStreet(scenery, {{74, 0, -70}, {-61, 0, -70}}, Tree::Ginkgo, 15);
     lineStreet(scenery, {{-81, 0, 98}, {-81, 0, -50}}, Tree::Ginkgo, 15);
 
-    addSkyline(scenery, paths::arc(kZero, 330, 100, 260));
-    for (const Vec3 hill : {Vec3(-270, 120, 280), Vec3(40, 150, 420), Vec3(300, 110, 260)})
-        addHill(scenery.at({hill.x, 0, hill.z}), {170, 150}, hill.y);
+    addSkyline(scenery, paths::arc(kZero, 330, 115, 290));
+    addHill(scenery.at({-250, 0, 230}), {120, 115}, 70);
+    addHill(scenery.at({-20, 0, 335}), {230, 100}, 85);
+    addHill(scenery.at({250, 0, 215}), {120, 110}, 65);
+    addHill(scenery.at({325, 0, 50}), {90, 170}, 60);
 }
 
 }  // namespace kb::parking
