@@ -4,6 +4,15 @@
 #include <limits>
 
 namespace kb {
+namespace {
+
+/// Rounded so that sums are exact. Otherwise the choice between two equal routes could change at every marker.
+float linkLength(Vec2 from, Vec2 to) {
+    constexpr float kSteps = 64;
+    return std::round(distance(from, to) * kSteps) / kSteps;
+}
+
+}  // namespace
 
 /// Goes depth first through the routes without loops, towards the target first, so that an early short one prunes the
 /// rest.
@@ -88,7 +97,7 @@ PathsGraph::PathsGraph(const PointTable& points) {
         Point& point = points_.emplace_back(Point{marker->anchoredPosition, marker->weight});
         for (const auto& next : marker->connectedPoints) {
             const int id = GetIndex(points, next);
-            if (id >= 0) point.links.push_back({id, distance(point.position, next->anchoredPosition)});
+            if (id >= 0) point.links.push_back({id, linkLength(point.position, next->anchoredPosition)});
         }
     }
 }
