@@ -3,6 +3,7 @@
 #include "common/layers.h"
 #include "common/scene_names.h"
 #include "common/settings.h"
+#include "content/city/test_city.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/parking.h"
 #include "engine/platform/locale.h"
@@ -23,7 +24,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kPlaygroundRelay, buildPlaygroundRelay},
     {scenes::kParkingRelay, buildParkingRelay},
     {scenes::kCourse, nullptr},
-    {scenes::kTestCity, nullptr},
+    {scenes::kTestCity, buildTestCity},
     {scenes::kParking, buildParking},
     {scenes::kPlayground, nullptr},
     {scenes::kRaceTrack, nullptr},

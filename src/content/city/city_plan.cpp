@@ -1,15 +1,20 @@
 #include "content/city/city_plan.h"
 
-#include <array>
-
 #include <fmt/core.h>
 
 namespace kb {
 namespace {
 
-constexpr float kBlock = 370;  // metres between crossings
-constexpr float kRing = 560;   // from the middle of the city
-constexpr std::array kLines{-kRing, -kBlock, 0.0f, kBlock, kRing};
+constexpr float kRing = kGridLines.back();
+
+/// By row from the south, then by column from the west.
+constexpr const char* kTitles[5][5] = {
+    {"", "시험장 삼거리", "남문 삼거리", "강변 삼거리", ""},
+    {"서원 삼거리", "시험장 사거리", "시장 사거리", "동부 사거리", "새말 삼거리"},
+    {"서문 삼거리", "역전 사거리", "시청 사거리", "중앙 사거리", "동문 삼거리"},
+    {"솔밭 삼거리", "학교 사거리", "은행 사거리", "공원 사거리", "한빛 삼거리"},
+    {"", "산성 삼거리", "북문 삼거리", "타워 삼거리", ""},
+};
 
 std::string gridName(int column, int row) {
     return fmt::format("{}{}", "WABCE"[column], row);
@@ -23,7 +28,8 @@ void addGrid(StreetPlan& plan) {
             const std::string name = gridName(column, row);
             plan.junctions.push_back({name,
                                       onRing(column) || onRing(row) ? JunctionKind::Tee : JunctionKind::Crossing,
-                                      {kLines[column], kLines[row]}});
+                                      {kGridLines[column], kGridLines[row]},
+                                      kTitles[row][column]});
             if (row < 4 && !(onRing(column) && onRing(row + 1))) {
                 plan.roads.push_back(
                     {name, gridName(column, row + 1), onRing(column) ? RoadKind::Ring : RoadKind::Avenue});
@@ -71,6 +77,11 @@ StreetPlan testCityPlan() {
     road("B1", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
     road("A2", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
     return plan;
+}
+
+const StreetNetwork& testCityStreets() {
+    static const StreetNetwork kStreets(testCityPlan());
+    return kStreets;
 }
 
 }  // namespace kb

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "content/streets/street_plan.h"
+#include "content/streets/street_network.h"
 
 namespace kb {
+
+/// Where the roads of the grid run, in x and in z alike. The first and the last are the ring road.
+inline constexpr std::array kGridLines{-560.0f, -370.0f, 0.0f, 370.0f, 560.0f};
 
 /// The test city: three avenues, A to C from the west, cross three streets, 1 to 3 from the south, inside a ring road.
 ///
@@ -14,5 +17,7 @@ namespace kb {
 ///
 /// The crossings lie far enough apart for the road test to announce a turn 300 m ahead.
 StreetPlan testCityPlan();
+/// That plan worked out. It never changes, so every game shares it.
+const StreetNetwork& testCityStreets();
 
 }  // namespace kb

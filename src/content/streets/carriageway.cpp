@@ -23,6 +23,10 @@ Carriageway::Carriageway(const RoadPlan& plan, bool isForwards, const Junction& 
                   ? distance(start_, *road.corner) + distance(*road.corner, end_) - 2 * kBendRadius + kBendLength
                   : distance(start_, end_)) {}
 
+const Carriageway& Carriageway::opposite() const {
+    return *to.arm(to.armOf(*this)).out;
+}
+
 int Carriageway::lanes() const {
     return road.kind == RoadKind::Drive ? 1 : road.kind == RoadKind::Ring ? 2 : 3;
 }
@@ -34,6 +38,21 @@ Stretch Carriageway::open() const {
 std::optional<Stretch> Carriageway::turnLane() const {
     if (road.kind != RoadKind::Avenue || to.plan.kind != JunctionKind::Crossing) return std::nullopt;
     return Stretch{stopLine() - kTurnLaneLength, stopLine()};
+}
+
+std::optional<Stretch> Carriageway::median() const {
+    if (road.kind != RoadKind::Avenue) return std::nullopt;
+    const auto end = [](const Carriageway& way) {
+        return way.turnLane() ? way.turnLane()->from - kTurnLaneTaper : way.stopLine();
+    };
+    return Stretch{length_ - end(opposite()), end(*this)};
+}
+
+std::optional<float> Carriageway::busStop() const {
+    for (const LayBy& layBy : road.layBys) {
+        if (layBy.use == LayBy::BusStop && layBy.forwards == forwards) return own(layBy.stretch).to;
+    }
+    return std::nullopt;
 }
 
 Stretch Carriageway::own(Stretch planned) const {

@@ -13,6 +13,7 @@ class Carriageway {
 public:
     static constexpr int kTurnLane = 0;  ///< An avenue's left-turn lane, in its median.
     static constexpr float kTurnLaneLength = 70;
+    static constexpr float kTurnLaneTaper = 25;  ///< Before that length, over which it is entered.
     static constexpr float kZebraWidth = 5;
 
     const RoadPlan& road;
@@ -22,6 +23,7 @@ public:
 
     Carriageway(const RoadPlan& plan, bool isForwards, const Junction& start, const Junction& end);
 
+    const Carriageway& opposite() const;
     int lanes() const;
     float medianWidth() const { return road.kind == RoadKind::Avenue ? kLaneWidth : 0; }
     /// Of the middle of a lane; lanes() + 1 is a lay-by.
@@ -33,7 +35,13 @@ public:
     /// Where its kerb runs straight, between the two junctions. Zebra crossings lie just inside both ends.
     Stretch open() const;
     float stopLine() const { return open().to - kZebraWidth - 2; }
+    /// The middle of the crossing beyond that line.
+    float zebra() const { return open().to - kZebraWidth / 2; }
     std::optional<Stretch> turnLane() const;
+    /// Of an avenue: the planted part, which the turning lanes of both directions leave over.
+    std::optional<Stretch> median() const;
+    /// Where a bus's nose comes to rest.
+    std::optional<float> busStop() const;
     /// A stretch of the road's plan, as this direction counts.
     Stretch own(Stretch planned) const;
 

@@ -86,6 +86,8 @@ void addMovements(Junction& junction, const Carriageway& in) {
     if (kind != JunctionKind::Tee || junction.armOf(in) == junction.stem()) {
         addMovement(junction, in, in.turnLane() ? Carriageway::kTurnLane : 1, Instruction::Left, 1);
     }
+    if (kind == JunctionKind::Tee && junction.armOf(in) == junction.stem())
+        addMovement(junction, in, 2, Instruction::Left, 2);
     const int lanesAhead = in.lanes() - (kind == JunctionKind::Crossing ? 1 : 0);  // there the kerb lane only turns
     for (int lane = 1; lane <= lanesAhead; ++lane) addMovement(junction, in, lane, Instruction::Straight, lane);
     addMovement(junction, in, in.lanes(), Instruction::Right, kKerbLane);
@@ -103,6 +105,11 @@ int Junction::stem() const {
         if (arm(number).in && !arm(number + 2).in) return number;
     }
     return 0;
+}
+
+bool Junction::hasZebra(int number) const {
+    if (plan.kind == JunctionKind::Tee) return arm(number).in && number != armAfter(stem(), Instruction::Left);
+    return plan.kind == JunctionKind::Crossing;
 }
 
 float Junction::setBack(int number) const {

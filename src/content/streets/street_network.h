@@ -23,6 +23,7 @@ struct Movement {
 struct Junction {
     static constexpr float kKerbRadius = 9;
     static constexpr float kRoundaboutRadius = 20;  ///< Of the middle of its lane.
+    static constexpr float kIslandRadius = 15;
 
     struct Arm {
         const Carriageway* in = nullptr;  ///< Both null where there is no road.
@@ -38,6 +39,9 @@ struct Junction {
     int armOf(const Carriageway& way) const;
     /// The arm of a T-junction that has none opposite.
     int stem() const;
+    bool signalled() const { return plan.kind == JunctionKind::Crossing || plan.kind == JunctionKind::Tee; }
+    /// A T-junction has none over the arm into which its stem turns left.
+    bool hasZebra(int number) const;
     /// Metres from the centre to where that arm's kerb runs straight.
     float setBack(int number) const;
 };

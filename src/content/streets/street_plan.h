@@ -35,7 +35,7 @@ struct Stretch {
     bool contains(float along) const { return along >= from && along <= to; }
 };
 
-/// An extra lane at the kerb.
+/// A place to stop at the kerb: an extra lane for parking, or a part of the kerb lane for buses.
 struct LayBy {
     enum Use { Parking, BusStop, Loading };
 
@@ -48,6 +48,7 @@ struct JunctionPlan {
     std::string name;
     JunctionKind kind;
     Vec2 place;
+    std::string title{};  ///< What its signs call it.
 };
 
 /// A road between two junctions. It meets each of them square to north, east, south or west.

@@ -1,0 +1,7 @@
+#include "content/city/city_scenery.h"
+
+namespace kb::city {
+
+void addDistricts(Scenery& /*scenery*/, const StreetNetwork& /*streets*/) {}
+
+}  // namespace kb::city
