@@ -32,7 +32,7 @@ void GearSwich::guideEndParking() {
     }
     mytimer10 -= frameTime();
     const int hundredths = static_cast<int>(std::max(mytimer10, 0.0f) * 100);
-    timertext->setText(fmt::format("{:02}:{:02}", hundredths / 100, hundredths % 100));
+    timertext->setText(fmt::format("{}:{:02}", hundredths / 100, hundredths % 100));
 
     const bool parked = sidegearswnum == 0 && (manual() ? imt6->GearNum == ManualGear::First : lever() == Lever::Park);
     if (!parked && mytimer10 > 0) return;

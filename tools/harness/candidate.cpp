@@ -32,10 +32,10 @@ void append(Path& path, const Path& more) {
 
 }  // namespace
 
-Candidate::Candidate(TestDriver& driver, const StreetNetwork& streets, SignalsOf signalsOf)
+Candidate::Candidate(TestDriver& driver)
     : driver_(driver),
-      route_(streets),
-      signalsOf_(std::move(signalsOf)),
+      signals_(driver.car().scene().find<TestCity>()->signals),
+      route_(testCityStreets()),
       way_(&route_.stages.front().way),
       lane_(way_->lanes() + 1) {
     for (AICAR* vehicle : driver.car().scene().root().getAllBelow<AICAR>()) traffic_.push_back(vehicle->object());
@@ -86,7 +86,7 @@ void Candidate::driveToEndOfRoad() {
     if (!instruction()) throw PlaytestError("no instruction came");
 
     const Stage stage{*way_, *instruction(), 0, lane_};
-    const float solid = way_->stopLine() - Stage::kSolidLength;
+    const float solid = way_->stopLine() - Carriageway::kSolidLength;
     for (const int wanted = stage.laneFor(lane_); lane_ != wanted;) {
         const int next = lane_ + (wanted > lane_ ? 1 : -1);
         const bool turnLane = next == Carriageway::kTurnLane;
@@ -148,9 +148,8 @@ void Candidate::changeLane(int lane, float from, float deadline) {
 void Candidate::cross(const Stage& stage) {
     const Movement& movement = *stage.movementFrom(lane_);
     const Carriageway& out = *movement.out;
-    const Junction& crossing = way_->to;
-    const ArmSignals signals = signalsOf_(crossing, crossing.armOf(*way_));
-    const Ref<Signal> farWalk = signalsOf_(crossing, crossing.armOf(out)).walk;
+    const ArmSignals signals = signals_.ahead(*way_);
+    const Ref<Signal> farWalk = signals_.ahead(out.opposite()).walk;
 
     Plan plan{laneAhead(way_->stopLine())};
     const float line = way_->stopLine() - along() - driver_.noseAhead();
@@ -188,9 +187,8 @@ void Candidate::cross(const Stage& stage) {
 }
 
 void Candidate::turnRound(const Stage& stage) {
-    const int arm = way_->to.armOf(*way_);
-    const Carriageway& back = *way_->to.arm(arm).out;
-    const float place = std::max(uTurnWindow(*way_).from + 22, along() + 8);
+    const Carriageway& back = way_->opposite();
+    const float place = std::max(way_->uTurnWindow().from + 22, along() + 8);
     const float radius = back.laneOffset(back.lanes()) / 2;
 
     PathPen pen = driver_.ahead();
@@ -200,7 +198,7 @@ void Candidate::turnRound(const Stage& stage) {
     const float here = back.length() - place;
     Plan plan{pen.turn(-180, radius).straight(place - stage.end() + 22).path};
     const auto clear = [&] { return isFree(back, {here - 30, here + 12}, {1, back.kerbOffset()}, 5); };
-    plan.gates.push_back({line, signalsOf_(way_->to, arm).light, GeneralPhase::kLeftArrow, clear});
+    plan.gates.push_back({line, signals_.ahead(*way_).light, GeneralPhase::kLeftArrow, clear});
     plan.watch = [&](Intent& intent) {
         if (intent.along < line + radius * 2) {
             indicate(Indicator::Left);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/road_test/road_test.h"
+#include "content/city/test_city.h"
 #include "content/road_test/test_route.h"
 #include "harness/test_driver.h"
 
@@ -13,7 +13,7 @@ public:
     /// Goes where the examiner's voice and the arrows say, without knowing the route.
     bool followsDirections = false;
 
-    Candidate(TestDriver& driver, const StreetNetwork& streets, SignalsOf signalsOf);
+    explicit Candidate(TestDriver& driver);
 
     /// From sitting down to parked. False if a panel halts it on the way, or if it cannot get on.
     [[nodiscard]] bool takeTest();
@@ -61,8 +61,8 @@ private:
     Path laneAhead(float until) const;
 
     TestDriver& driver_;
+    const StreetSignals& signals_;
     TestRoute route_;
-    SignalsOf signalsOf_;
     std::vector<Ref<Object>> traffic_;
 
     const Carriageway* way_;

@@ -19,7 +19,7 @@ Stretch judgeIn(const Carriageway& way, int lane) {
 
 BindingSignal& addBindingSignal(const Zones& zones, const Carriageway& way, float along, const Ref<Signal>& shown,
                                 float go) {
-    const Stretch width = wholeWidth(way);
+    const Stretch width = withTurnLane(way);
     Object& line = zones.addMarker("BindingSignal", way.at(along, way.kerbOffset() / 2));
     auto& signal = line.add<BindingSignal>(go, width.to - width.from);
     signal.shown = shown;
@@ -80,7 +80,7 @@ void addStopCheck(const Zones& zones, const Stage& stage, const Ref<Signal>& lig
     check.imtS = light;
 }
 
-void addWayOut(const Zones& zones, const Stage& stage, const SignalsOf& signalsOf, bool firstTurn) {
+void addWayOut(const Zones& zones, const Stage& stage, const StreetSignals& signals, bool firstTurn) {
     const Junction& crossing = stage.way.to;
     const Movement& movement = *stage.movementFrom(stage.laneFor(stage.firstLane));
     const Carriageway& out = *movement.out;
@@ -90,7 +90,7 @@ void addWayOut(const Zones& zones, const Stage& stage, const SignalsOf& signalsO
     auto& farSide = zones.add<StopLineJudge>(out, about(zebra), wholeWidth(out));
     // The start zones judge the first turn's signal. Given an arm that no turn leads into, this does not mark it again.
     farSide.InColl = firstTurn ? fromArm : arm;
-    farSide.imtS = addBindingSignal(zones, out, zebra, signalsOf(crossing, arm).walk, WalkPhase::kWait);
+    farSide.imtS = addBindingSignal(zones, out, zebra, signals.at(crossing, arm).walk, WalkPhase::kWait);
 
     const Stretch along = about(out.open().from + kPastZebra);
     zones.add<Navi2onoff>(out, about(zebra), wholeWidth(out));
@@ -108,7 +108,7 @@ void addWayOut(const Zones& zones, const Stage& stage, const SignalsOf& signalsO
 }
 
 void addUTurn(const Zones& zones, const Carriageway& way, const Ref<Signal>& signal) {
-    const Stretch window = uTurnWindow(way);
+    const Stretch window = way.uTurnWindow();
     const Stretch line = about(-way.medianWidth() / 2 - 0.3f);
     zones.addLine(PenaltyLine::UTurn, way, window, line);
 
@@ -124,20 +124,20 @@ void addUTurn(const Zones& zones, const Carriageway& way, const Ref<Signal>& sig
 
 }  // namespace
 
-void addCrossingZones(const Zones& zones, const TestRoute& route, const SignalsOf& signalsOf) {
+void addCrossingZones(const Zones& zones, const TestRoute& route, const StreetSignals& signals) {
     std::vector<const Junction*> crossed;
     for (const Stage& stage : route.stages) {
         if (stage.turn == Instruction::None) continue;
         const Carriageway& way = stage.way;
         const int arm = way.to.armOf(way);
-        const ArmSignals signals = signalsOf(way.to, arm);
-        addStopCheck(zones, stage, signals.light);
+        const ArmSignals ahead = signals.ahead(way);
+        addStopCheck(zones, stage, ahead.light);
         if (stage.turn == Instruction::TurnAround) {
-            addUTurn(zones, way, signals.light);
+            addUTurn(zones, way, ahead.light);
             continue;
         }
-        addStopLine(zones, way, signals);
-        addWayOut(zones, stage, signalsOf, &stage == &route.stages.front());
+        addStopLine(zones, way, ahead);
+        addWayOut(zones, stage, signals, &stage == &route.stages.front());
         zones.add<CourseOutCk>(way, about(way.open().to), Stretch{0, way.kerbOffset()}).CollInN = arm;
         if (std::ranges::count(crossed, &way.to) == 0) crossed.push_back(&way.to);
     }

@@ -64,7 +64,7 @@ void addStartZones(const Zones& zones, const TestRoute& route) {
     zones.add<StartCol>(way, {start - 8, start + 5}, about(layByOffset(way), 1));
     // A reminder to switch the signal off, the check that it is, and the two round the first turn.
     for (const float along : {start + 35, start + 80, way.open().to}) {
-        zones.add<StartCol>(way, about(along), wholeWidth(way));
+        zones.add<StartCol>(way, about(along), withTurnLane(way));
     }
     zones.add<StartCol>(next, about(route.stages[1].begin), wholeWidth(next));
 }
@@ -82,7 +82,7 @@ void addFinishZones(const Zones& zones, const TestRoute& route) {
     const Stretch layBy = layBysOf(way, LayBy::Parking).front();
     zones.add<CharoChange>(way, layBy, Stretch{middle - 0.7f, middle + 1}).CharoColl = way.lanes() + !manual;
     zones.add<ParkingCol>(way, about(bay.to), about(middle, 2));
-    zones.addLine(PenaltyLine::WrongStreet, way, about(way.open().to), wholeWidth(way));
+    zones.addLine(PenaltyLine::WrongStreet, way, about(way.open().to), withTurnLane(way));
 }
 
 void addStoppedTrucks(const Zones& zones, const TestRoute& route) {

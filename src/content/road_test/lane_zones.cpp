@@ -16,7 +16,7 @@ void addStrips(const Zones& zones, const Stage& stage) {
     // To the judges 0 is no lane at all, so where the route uses the turn lane, that is their first.
     const bool usesTurnLane = stage.laneFor(1) == Carriageway::kTurnLane;
     for (int lane = usesTurnLane ? Carriageway::kTurnLane : 1; lane <= way.lanes(); ++lane) {
-        const float from = lane == Carriageway::kTurnLane ? way.turnLane()->from - Stage::kTaperLength : stage.begin;
+        const float from = lane == Carriageway::kTurnLane ? way.median()->to : stage.begin;
         zones.add<CharoChange>(way, {from, way.stopLine() - 2}, about(way.laneOffset(lane), kStripWidth)).CharoColl =
             lane + usesTurnLane;
     }
@@ -28,7 +28,7 @@ void addStrips(const Zones& zones, const Stage& stage) {
 
 void addLaneLines(const Zones& zones, const Stage& stage) {
     const Carriageway& way = stage.way;
-    const float solidFrom = way.stopLine() - Stage::kSolidLength;
+    const float solidFrom = way.stopLine() - Carriageway::kSolidLength;
     for (int lane = way.turnLane() ? Carriageway::kTurnLane : 1; lane < way.lanes(); ++lane) {
         const Stretch line = about(way.laneOffset(lane) + kLaneWidth / 2);
         const float from = lane == Carriageway::kTurnLane ? way.turnLane()->from : stage.begin;
@@ -47,13 +47,12 @@ void addCentreLine(const Zones& zones, const Stage& stage) {
     };
     if (!way.turnLane()) return add({from, way.stopLine()}, -kOver);
 
-    // An avenue's median is the oncoming turn lane, then nobody's, then this way's own.
+    // An avenue's median is the oncoming turn lane, then planted, then this way's own.
     const float edge = way.medianWidth() / 2;
-    const float oncomingUntil = way.length() - way.turnLane()->from;
-    const float ownFrom = way.turnLane()->from - Stage::kTaperLength;
-    add({from, oncomingUntil}, edge - kOver / 2);
-    add({oncomingUntil + 5, ownFrom - 10}, 0);
-    add({ownFrom, stage.end() - (stage.turn == Instruction::TurnAround ? 4 : 0)}, -edge - kOver);
+    const Stretch planted = *way.median();
+    add({from, planted.from - 10}, edge - kOver / 2);
+    add({planted.from, planted.to - 10}, 0);
+    add({planted.to, stage.end() - (stage.turn == Instruction::TurnAround ? 4 : 0)}, -edge - kOver);
 }
 
 /// On the pavement, far enough in that a bumper may swing over the kerb.
@@ -66,7 +65,7 @@ void addRoadEdge(const Zones& zones, const Stage& stage) {
     };
     std::vector<Stretch> layBys;
     for (const LayBy& layBy : way.road.layBys) {
-        if (layBy.forwards == way.forwards) layBys.push_back(way.own(layBy.stretch));
+        if (layBy.forwards == way.forwards && layBy.use != LayBy::BusStop) layBys.push_back(way.own(layBy.stretch));
     }
     std::ranges::sort(layBys, {}, &Stretch::from);
 
@@ -93,7 +92,7 @@ void addLaneZones(const Zones& zones, const Stage& stage, bool afterUTurn) {
     addStrips(zones, stage);
     addLaneLines(zones, stage);
     addRoadEdge(zones, stage);
-    zones.add<StopLinecollider1>(way, {stage.begin - 1, way.open().to}, wholeWidth(way)).InColl =
+    zones.add<StopLinecollider1>(way, {stage.begin - 1, way.open().to}, withTurnLane(way)).InColl =
         StopLinecollider1::kOpenRoad;
     if (afterUTurn) {
         // The road has its centre line from the way out. This forgets the lane that the car turned from.

@@ -17,7 +17,8 @@ void fitForwardSensor(CarControleScriptAndroid& car) {
 
 }  // namespace
 
-GearSwich& addRoadTest(Scene& scene, const StreetNetwork& streets, const SignalsOf& signalsOf, DriveSettings settings) {
+GearSwich& addRoadTest(Scene& scene, const StreetNetwork& streets, const StreetSignals& signals,
+                       DriveSettings settings) {
     using namespace road_test;
     const TestRoute route(streets);
     Object& test = scene.add("RoadTest");
@@ -37,7 +38,7 @@ GearSwich& addRoadTest(Scene& scene, const StreetNetwork& streets, const Signals
         addLaneZones(zones, stage, std::exchange(afterUTurn, stage.turn == Instruction::TurnAround));
     }
     addSchoolZones(zones, streets);
-    addCrossingZones(zones, route, signalsOf);
+    addCrossingZones(zones, route, signals);
     addStartZones(zones, route);
     addFinishZones(zones, route);
     addStoppedTrucks(zones, route);

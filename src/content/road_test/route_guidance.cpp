@@ -23,7 +23,8 @@ void addAnnouncements(const Zones& zones, const Stage& stage, const DistancePane
     for (const Announcement& announcement : kAnnouncements) {
         const float wanted = stage.end() - announcement.distance;
         if (wanted < stage.begin - kMostlyTrue) continue;
-        auto& zone = zones.add<NaviColl>(stage.way, about(std::max(wanted, stage.begin + 2)), wholeWidth(stage.way));
+        const Stretch across = announcement.style == ArrowStyle::Near ? withTurnLane(stage.way) : wholeWidth(stage.way);
+        auto& zone = zones.add<NaviColl>(stage.way, about(std::max(wanted, stage.begin + 2)), across);
         zone.NaviNum = stage.turn;
         zone.CollN = announcement.code;
         // Near, the route arrow would show a U-turn as a left turn. Far, it leaves it to the distance panel.
@@ -69,8 +70,8 @@ void addAdviceAtLine(const Zones& zones, const Stage& stage) {
 
 /// The arrow and the distance panel have no voice for a U-turn.
 void addUTurnCalls(const Zones& zones, const Stage& stage) {
-    for (const float along : {stage.begin + 2, stage.end() - 100}) {
-        advise(zones, stage, {along, along + 45}, wholeWidth(stage.way), "uTurnAhead").phrase = Phrase::TurnRound;
+    for (const Stretch along : {Stretch{stage.begin + 2, stage.begin + 70}, about(stage.end() - 105, 20)}) {
+        advise(zones, stage, along, wholeWidth(stage.way), "uTurnAhead").phrase = Phrase::TurnRound;
     }
 }
 

@@ -54,9 +54,13 @@ inline Stretch about(float middle, float width = 0.1f) {
 inline Stretch lanesOf(const Carriageway& way, int first, int last) {
     return {way.laneOffset(first) - kLaneWidth / 2, way.laneOffset(last) + kLaneWidth / 2};
 }
-/// All that a car on that way may be driving on, with turn lane and lay-by.
+/// A way's lanes and any lay-by. It keeps clear of the median, where oncoming cars wait to turn.
 inline Stretch wholeWidth(const Carriageway& way) {
-    return {0, way.kerbOffset() + kLaneWidth};
+    return {way.laneOffset(1) - 1, way.kerbOffset() + kLaneWidth};
+}
+/// The same with the median, for where that is the way's own turn lane.
+inline Stretch withTurnLane(const Carriageway& way) {
+    return {0, wholeWidth(way).to};
 }
 
 /// What the guidance zones show.
@@ -77,7 +81,7 @@ void addLaneZones(const Zones& zones, const Stage& stage, bool afterUTurn);
 void addSchoolZones(const Zones& zones, const StreetNetwork& streets);
 
 // crossing_zones.cpp
-void addCrossingZones(const Zones& zones, const TestRoute& route, const SignalsOf& signalsOf);
+void addCrossingZones(const Zones& zones, const TestRoute& route, const StreetSignals& signals);
 
 // route_guidance.cpp
 void addGuidance(const Zones& zones, const TestRoute& route, const DistancePanel& panel);

@@ -13,7 +13,7 @@ constexpr float kRoomToStraighten = 15;  // metres after a turn
 }  // namespace
 
 float Stage::end() const {
-    return turn == TurnAround ? uTurnWindow(way).from : way.stopLine();
+    return turn == TurnAround ? way.uTurnWindow().from : way.stopLine();
 }
 
 int Stage::laneFor(int lane) const {
@@ -32,10 +32,6 @@ const Movement* Stage::movementFrom(int lane) const {
     return nullptr;
 }
 
-Stretch uTurnWindow(const Carriageway& way) {
-    return {way.stopLine() - 40, way.stopLine()};
-}
-
 std::vector<Stretch> layBysOf(const Carriageway& way, LayBy::Use use) {
     std::vector<Stretch> found;
     for (const LayBy& layBy : way.road.layBys) {
@@ -51,8 +47,8 @@ TestRoute::TestRoute(const StreetNetwork& streets) {
     for (const Instruction::Code turn : kTurns) {
         const Stage& stage = stages.emplace_back(*way, turn, begin, lane);
         if (turn == TurnAround) {
-            begin = way->length() - uTurnWindow(*way).from + kRoomToStraighten;
-            way = way->to.arm(way->to.armOf(*way)).out;
+            begin = way->length() - way->uTurnWindow().from + kRoomToStraighten;
+            way = &way->opposite();
             lane = way->lanes();
         } else if (const Movement* movement = stage.movementFrom(stage.laneFor(lane))) {
             way = movement->out;

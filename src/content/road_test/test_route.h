@@ -10,9 +10,6 @@ namespace kb {
 
 /// One road of the route, and what the candidate does at its end.
 struct Stage {
-    static constexpr float kSolidLength = 30;  ///< Metres before a stop line in which lanes may not be changed.
-    static constexpr float kTaperLength = 25;  ///< Metres in which the median opens into the turn lane.
-
     const Carriageway& way;
     Instruction::Code turn;  ///< None on the last road, where the candidate parks.
     float begin;             ///< Metres along it from which the car is expected to be in a lane.
@@ -26,8 +23,6 @@ struct Stage {
     const Movement* movementFrom(int lane) const;
 };
 
-/// The stretch of a road in which its U-turn may be made.
-Stretch uTurnWindow(const Carriageway& way);
 /// A way's lay-bys of one use, as it counts distance.
 std::vector<Stretch> layBysOf(const Carriageway& way, LayBy::Use use);
 
