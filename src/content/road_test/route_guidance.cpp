@@ -16,7 +16,9 @@ struct Announcement {
 constexpr Announcement kAnnouncements[] = {
     {300, 300, ArrowStyle::Far}, {100, 150, ArrowStyle::Near}, {10, 10, ArrowStyle::Near}};
 
-constexpr float kAdviceAtLine = 45;  // metres
+/// Metres before a stop line. Any nearer, and the help line would hide the signals.
+constexpr Stretch kAdviceWindow{85, 20};
+constexpr float kLastLaneChange = 45;
 
 void addAnnouncements(const Zones& zones, const Stage& stage, const DistancePanel& panel) {
     constexpr float kMostlyTrue = 50;  // metres by which an announcement may come late
@@ -59,7 +61,7 @@ void addLaneAdvice(const Zones& zones, const Stage& stage, float until) {
 
 void addAdviceAtLine(const Zones& zones, const Stage& stage) {
     const Carriageway& way = stage.way;
-    const Stretch atLine{way.stopLine() - kAdviceAtLine, way.stopLine()};
+    const Stretch atLine{way.stopLine() - kAdviceWindow.from, way.stopLine() - kAdviceWindow.to};
     if (stage.turn == Straight) {
         zones.addLine(PenaltyLine::Crossing, way, about(atLine.from), wholeWidth(way));
         return;
@@ -96,7 +98,7 @@ void addGuidance(const Zones& zones, const TestRoute& route, const DistancePanel
             continue;
         }
         addAnnouncements(zones, stage, panel);
-        addLaneAdvice(zones, stage, stage.way.stopLine() - kAdviceAtLine);
+        addLaneAdvice(zones, stage, stage.way.stopLine() - kLastLaneChange);
         addAdviceAtLine(zones, stage);
         if (stage.turn == TurnAround) addUTurnCalls(zones, stage);
     }
