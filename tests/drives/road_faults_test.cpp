@@ -255,6 +255,26 @@ const Mistake kEndings[] = {
         pullIn(l, 275);
         l.stand(60); }},
 };
+
+/// Awkward, but nothing that an examiner would mark.
+const Mistake kNoMistakes[] = {
+    {"WobblesThenChangesLaneTwice", {}, {}, {kLeftFromStreet, 45, 3}, [](Learner& l) {
+        l.drive({l.at(55, 2.64f), l.at(63, 3), l.at(71, 2.64f), l.at(79, 3), l.at(90, 3)});
+        for (const float lane : {2.0f, 1.0f}) {
+            const float from = 90 + (2 - lane) * 70;
+            l.signalLeft();
+            l.drive({l.at(from + 30, lane + 1), l.at(from + 55, lane), l.at(from + 70, lane)});
+            if (l.cockpit.arrowlight1 == 1) l.signalLeft();
+        } }},
+    {"CreepsUpInAQueue", {}, {}, {kLeftFromStreet, 60, 1}, [](Learner& l) {
+        l.addTrafficAt(85, 1);
+        l.drive({l.at(78, 1)}); }},
+    {"ParksSlowlyWithTheSignalOn", {-CourseFault::Passed}, {}, {kLast, 50, 3}, [](Learner& l) {
+        pullIn(l, 262);
+        if (l.cockpit.arrowlight2 == 0) l.signalRight();
+        l.stand(25);
+        l.park(); }},
+};
 // clang-format on
 
 class RoadMistake : public testing::TestWithParam<Mistake> {};
@@ -277,6 +297,7 @@ TEST_P(RoadMistake, IsMarkedAsItselfAndNothingElse) {
 const auto nameOf = [](const auto& test) { return test.param.name; };
 INSTANTIATE_TEST_SUITE_P(OnTheRoad, RoadMistake, testing::ValuesIn(kMistakes), nameOf);
 INSTANTIATE_TEST_SUITE_P(AtTheEnd, RoadMistake, testing::ValuesIn(kEndings), nameOf);
+INSTANTIATE_TEST_SUITE_P(Lawful, RoadMistake, testing::ValuesIn(kNoMistakes), nameOf);
 
 TEST(RoadTest, TheSameMistakesCostNothingInFreeDriving) {
     for (const Mistake& mistake : kMistakes) {

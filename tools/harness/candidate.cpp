@@ -189,14 +189,17 @@ void Candidate::cross(const Stage& stage) {
 void Candidate::turnRound(const Stage& stage) {
     const Carriageway& back = way_->opposite();
     const float place = std::max(way_->uTurnWindow().from + 22, along() + 8);
-    const float radius = back.laneOffset(back.lanes()) / 2;
+    const float kerbLane = back.laneOffset(back.lanes());
+    const float radius = std::max(kerbLane / 2, 1.3f * driver_.wheelbase());
 
     PathPen pen = driver_.ahead();
     pen.path = laneAhead(place);
     pen.heading = eulerAngles(way_->at(place).rotation).y;
     const float line = place - along();
     const float here = back.length() - place;
-    Plan plan{pen.turn(-180, radius).straight(place - stage.end() + 22).path};
+    Plan plan{pen.turn(-180, radius).path};
+    const float settled = back.length() - stage.end() + 22;
+    append(plan.path, back.line({settled - 12, settled}, kerbLane));
     const auto clear = [&] { return isFree(back, {here - 30, here + 12}, {1, back.kerbOffset()}, 5); };
     plan.gates.push_back({line, signals_.ahead(*way_).light, GeneralPhase::kLeftArrow, clear});
     plan.watch = [&](Intent& intent) {

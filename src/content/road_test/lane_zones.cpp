@@ -2,6 +2,7 @@
 
 #include "content/road_test/test_builders.h"
 #include "content/sounds/effects.h"
+#include "content/streets/kerb_lines.h"
 #include "judging/road/crossing_judges.h"
 #include "judging/road/lane_judges.h"
 
@@ -58,22 +59,15 @@ void addCentreLine(const Zones& zones, const Stage& stage) {
 /// On the pavement, far enough in that a bumper may swing over the kerb.
 void addRoadEdge(const Zones& zones, const Stage& stage) {
     constexpr float kOnPavement = 1;
-    constexpr float kMouth = 10;  // metres before and after a lay-by
     const Carriageway& way = stage.way;
     const auto add = [&](Stretch along, float kerb) {
         if (along.to > along.from) zones.addLine(PenaltyLine::RoadEdge, way, along, about(kerb + kOnPavement));
     };
-    std::vector<Stretch> layBys;
-    for (const LayBy& layBy : way.road.layBys) {
-        if (layBy.forwards == way.forwards && layBy.use != LayBy::BusStop) layBys.push_back(way.own(layBy.stretch));
-    }
-    std::ranges::sort(layBys, {}, &Stretch::from);
-
     float from = way.open().from + Carriageway::kZebraWidth;
-    for (const Stretch& layBy : layBys) {
-        add({from, layBy.from - kMouth}, way.kerbOffset());
-        add({layBy.from - kMouth, layBy.to + kMouth}, way.kerbOffset() + kLaneWidth);
-        from = layBy.to + kMouth;
+    for (const auto& [stretch, depth] : baysOf(way)) {
+        add({from, stretch.from - kBayTaper}, way.kerbOffset());
+        add({stretch.from - kBayTaper, stretch.to + kBayTaper}, way.kerbOffset() + depth);
+        from = stretch.to + kBayTaper;
     }
     add({from, way.stopLine()}, way.kerbOffset());
 }
