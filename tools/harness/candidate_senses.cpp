@@ -63,7 +63,7 @@ float Candidate::stopFor(Plan& plan, const Route& route, float along) const {
         if (toGo < 0) continue;
         if (gate.signal->vPos == gate.go) {
             gate.tooLateToStop.reset();
-        } else if (!gate.tooLateToStop) {
+        } else if (!gate.tooLateToStop || driver_.car().currentSpeed == 0) {
             gate.tooLateToStop = speed > 0.3f && toGo < 0.3f + speed * 1.1f + square(speed) / 7;
         }
         const bool permitted = gate.tooLateToStop.value_or(true);
