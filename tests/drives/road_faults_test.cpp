@@ -34,7 +34,7 @@ struct Start {
     int lane = 0;
 };
 
-/// Drives by places on one road of the route, reads each panel, and drives on if it may.
+/// Drives by places on one road of the route, cleared of traffic. It reads each panel, and drives on if it may.
 class Learner : public Drive {
 public:
     const Stage stage;
@@ -45,7 +45,7 @@ public:
 
     Learner(const Start& start, int mode)
         : Drive({.scene = scenes::kTestCity, .mode = mode}), stage(TestRoute(testCityStreets()).stages[start.stage]) {
-        // TRAFFIC
+        if (const Ref<Object> traffic = car.scene().find("Traffic")) traffic->setActive(false);
         const Pose place =
             start.along == 0 ? TestRoute(testCityStreets()).start() : way.at(start.along, offset(start.lane));
         if (start.along != 0) scorer.z = 5;

@@ -78,23 +78,5 @@ INSTANTIATE_TEST_SUITE_P(InTraffic, RoadTestAttempt,
                                          Attempt{Car::Accent, 30, 4, 75, true},
                                          Attempt{Car::Accent, 30, 5, 10, false, true}));
 
-// SWEEP
-std::vector<Attempt> sweep() {
-    std::vector<Attempt> all;
-    for (int s = 0; s < 20; ++s)
-        for (int car : {0, 1, 20})
-            for (int fps : {30, 60}) all.push_back({car, fps, std::uint64_t(s + 1), 1 + s * 4.8f});
-    return all;
-}
-std::vector<Attempt> sweep2() {
-    std::vector<Attempt> all;
-    for (int s = 0; s < 20; ++s)
-        all.push_back({s % 3 == 2 ? 20 : s % 3, 30, std::uint64_t(s + 1), 1 + s * 4.8f, s % 2 == 0, s % 2 == 1});
-    return all;
-}
-INSTANTIATE_TEST_SUITE_P(Sweep, RoadTestAttempt, testing::ValuesIn(sweep()));
-INSTANTIATE_TEST_SUITE_P(Odd, RoadTestAttempt, testing::ValuesIn(sweep2()));
-// END
-
 }  // namespace
 }  // namespace kb

@@ -69,7 +69,7 @@ StreetPlan testCityPlan() {
     road("A0", "A1").layBys = {{LayBy::Parking, true, {30, 75}}};    // the road test starts here
     road("A2", "A3").layBys = {{LayBy::Parking, false, {60, 150}}};  // and ends here
     road("C2", "C3").uTurn = true;
-    road("C2", "C3").layBys = {{LayBy::Parking, false, {290, 343}},  // room to swing round in
+    road("C2", "C3").layBys = {{LayBy::Parking, false, {290, 340}, 8},  // room for a bus to swing round in
                                {LayBy::Loading, false, {170, 210}}};
     road("A1", "B1").layBys = {{LayBy::Loading, true, {80, 120}}};
     road("B2", "C2").underpass = Stretch{90, 280};

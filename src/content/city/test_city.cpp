@@ -1,7 +1,8 @@
 #include "content/city/test_city.h"
 
 #include "content/city/city_scenery.h"
-#include "content/hud/drive.h"
+#include "content/navigation/navigation.h"
+#include "content/road_test/road_test.h"
 #include "content/streets/street_surfaces.h"
 #include "engine/physics/collider.h"
 #include "menu/mode_routes.h"
@@ -17,8 +18,7 @@ Pose inKerbLane(const Carriageway& way, float along) {
 /// The lanes that these lie in carry little traffic, or none.
 DriveSettings driveSettings(const StreetNetwork& streets) {
     const Pose testCentre = inKerbLane(streets.way("A0", "A1"), 60);
-    return {.start = testCentre,
-            .fromParking = inKerbLane(streets.way("CarPark", "Roundabout"), 30),
+    return {.fromParking = inKerbLane(streets.way("CarPark", "Roundabout"), 30),
             // By StartPosition
             .spawnPoints = {testCentre, inKerbLane(streets.way("B1", "B2"), 180),
                             inKerbLane(streets.way("B3", "A3"), 85), inKerbLane(streets.way("B0", "A0"), 90)}};
@@ -59,7 +59,8 @@ SceneBuild buildTestCity(Scene& scene) {
     scenery.finish();
     co_yield 0.7f;
 
-    testCity.hub = addDrive(scene, driveSettings(streets));
+    testCity.hub = addRoadTest(scene, streets, testCity.signals, driveSettings(streets));
+    addNavigator(*testCity.hub, streets);
 }
 
 }  // namespace kb

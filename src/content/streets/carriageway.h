@@ -14,6 +14,7 @@ public:
     static constexpr int kTurnLane = 0;  ///< An avenue's left-turn lane, in its median.
     static constexpr float kTurnLaneLength = 70;
     static constexpr float kTurnLaneTaper = 25;  ///< Before that length, over which it is entered.
+    static constexpr float kSolidLength = 30;    ///< Before a stop line, over which lanes may not be changed.
     static constexpr float kZebraWidth = 5;
 
     const RoadPlan& road;
@@ -38,6 +39,8 @@ public:
     /// The middle of the crossing beyond that line.
     float zebra() const { return open().to - kZebraWidth / 2; }
     std::optional<Stretch> turnLane() const;
+    /// Where a car may turn round, if the road allows that.
+    Stretch uTurnWindow() const { return {stopLine() - 40, stopLine()}; }
     /// Of an avenue: the planted part, which the turning lanes of both directions leave over.
     std::optional<Stretch> median() const;
     /// Where a bus's nose comes to rest.

@@ -43,7 +43,7 @@ std::vector<Bay> baysOf(const Carriageway& way) {
     std::vector<Bay> bays;
     for (const LayBy& layBy : way.road.layBys) {
         if (layBy.forwards == way.forwards && layBy.use != LayBy::BusStop)
-            bays.push_back({way.own(layBy.stretch), kLaneWidth});
+            bays.push_back({way.own(layBy.stretch), layBy.depth});
     }
     if (way.road.underpass) bays.push_back({way.own(*way.road.underpass), kTrenchMargin});
     std::ranges::sort(bays, {}, [](const Bay& bay) { return bay.stretch.from; });

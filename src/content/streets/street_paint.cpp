@@ -7,8 +7,6 @@
 namespace kb {
 namespace {
 
-constexpr float kSolidBeforeStop = 30;  // metres over which lanes may not be changed
-constexpr float kUTurnWindow = 40;      // metres before the stop line
 constexpr LineStyle kShortDashes{.dash = 1, .gap = 1};
 
 /// Where its lines begin: behind the zebra crossing, level with the other direction's stop line.
@@ -29,16 +27,16 @@ void paintCentre(Scenery& scenery, const Carriageway& way) {
     // The centre line swings across the median, which opens the lane for turning left.
     const float opened = median.to + Carriageway::kTurnLaneTaper / 2;
     const bool uTurn = way.road.uTurn && way.forwards;
-    const float solidTo = uTurn ? stop - kUTurnWindow : stop;
+    const float solidTo = uTurn ? way.uTurnWindow().from : stop;
     paintLine(scenery, {way.at(median.to, half).position, way.at(opened, -half).position}, lines::kYellow);
     paintLine(scenery, way.line({median.to, solidTo}, -half), lines::kCentre);
     if (uTurn) paintLine(scenery, way.line({solidTo, stop}, -half), {.width = 0.35f, .dash = 0.6f, .gap = 0.6f});
-    paintLine(scenery, way.line({median.to, stop - kSolidBeforeStop}, half), lines::kLane);
-    paintLine(scenery, way.line({stop - kSolidBeforeStop, stop}, half));
+    paintLine(scenery, way.line({median.to, stop - Carriageway::kSolidLength}, half), lines::kLane);
+    paintLine(scenery, way.line({stop - Carriageway::kSolidLength, stop}, half));
 }
 
 void paintLanes(Scenery& scenery, const Carriageway& way) {
-    const float stop = way.stopLine(), solidFrom = stop - kSolidBeforeStop;
+    const float stop = way.stopLine(), solidFrom = stop - Carriageway::kSolidLength;
     for (int lane = 1; lane < way.lanes(); ++lane) {
         const float offset = way.laneOffset(lane) + kLaneWidth / 2;
         paintLine(scenery, way.line({linesFrom(way), solidFrom}, offset), lines::kLane);

@@ -42,6 +42,7 @@ struct LayBy {
     Use use;
     bool forwards;  ///< On the side that runs from the road's first junction to its second.
     Stretch stretch;
+    float depth = kLaneWidth;  ///< Metres by which the kerb steps back.
 };
 
 struct JunctionPlan {
