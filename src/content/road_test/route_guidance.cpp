@@ -61,7 +61,7 @@ void addLaneAdvice(const Zones& zones, const Stage& stage, float until) {
 
 void addAdviceAtLine(const Zones& zones, const Stage& stage) {
     const Carriageway& way = stage.way;
-    const Stretch atLine{way.stopLine() - kAdviceWindow.from, way.stopLine() - kAdviceWindow.to};
+    const Stretch atLine{way.stopLine() - kAdviceWindow.from, std::min(way.stopLine() - kAdviceWindow.to, stage.end())};
     if (stage.turn == Straight) {
         zones.addLine(PenaltyLine::Crossing, way, about(atLine.from), wholeWidth(way));
         return;

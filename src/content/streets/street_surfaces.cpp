@@ -88,7 +88,9 @@ void paveCarriageway(Scenery& scenery, const Carriageway& way) {
             addAsphalt(scenery, way.line(level, 0, 40), 0, way.kerbOffset() + kLaneWidth);
         return addUnderpass(scenery, way);
     }
-    addAsphalt(scenery, way.line(open, 0), 0, way.kerbOffset() + (baysOf(way).empty() ? 0.1f : kLaneWidth));
+    float margin = 0.1f;
+    for (const Bay& bay : baysOf(way)) margin = std::max(margin, bay.depth);
+    addAsphalt(scenery, way.line(open, 0), 0, way.kerbOffset() + margin);
     if (way.forwards && way.median()) addMedian(scenery, way);
 }
 
