@@ -109,7 +109,11 @@ protected:
         const auto listen = [&](Intent& intent) {
             const auto passed = std::ranges::count_if(ends, [&](float each) { return each < intent.along; });
             for (const std::string& phrase : speech.spoken()) {
-                if (phrase != text(NaviPhrase::Straight)) heard.push_back(ways[passed]->to.plan.name + ": " + phrase);
+                if (phrase == text(NaviPhrase::Straight)) {
+                    ++timesSentStraightOn;
+                } else {
+                    heard.push_back(ways[passed]->to.plan.name + ": " + phrase);
+                }
             }
             speech.clearSpoken();
         };
@@ -143,6 +147,7 @@ protected:
     const Carriageway* origin = nullptr;
     Ref<Navigator> navigator;
     Ref<Map> map;
+    int timesSentStraightOn = 0;
 };
 
 class GuidedDrive : public Navigation, public testing::WithParamInterface<Start> {};
@@ -158,6 +163,7 @@ TEST_P(GuidedDrive, EveryTurnAndTheArrivalAreSpoken) {
         ASSERT_EQ(route().front(), origin);
         expectGuidedTo(place);
     }
+    EXPECT_GT(timesSentStraightOn, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryStart, GuidedDrive,
@@ -173,6 +179,16 @@ TEST_F(Navigation, LeavingTheRouteGivesANewOne) {
     ASSERT_NE(route()[1], &astray);
     EXPECT_EQ(drive({origin, &astray}, 70).back(), "W1: " + text(NaviPhrase::Rerouted));
     expectGuidedTo(place);
+}
+
+TEST_F(Navigation, BothSidesOfTheRingRoadHaveRoutesAndItsBendsAreNoTurns) {
+    for (const Start start : {Start{"A4", "W3", 40}, Start{"E1", "C0", 40}}) {
+        begin(start);
+        driver->getReady();
+        choose("testCentre");
+        ASSERT_EQ(route().front(), origin);
+        EXPECT_THAT(drive({origin}, 260), IsEmpty());
+    }
 }
 
 TEST_F(Navigation, EveryRouteIsTheShortest) {
@@ -196,7 +212,7 @@ TEST_F(Navigation, EveryRouteIsTheShortest) {
         }
         for (int id = 0; id < points.count(); ++id) {
             const auto path = graph.findPath(id, GetIndex(points, target));
-            ASSERT_EQ(path.has_value(), shortest.contains(points[id].get()));
+            ASSERT_EQ(path.has_value(), shortest.contains(points[id].get())) << points[id]->object().name;
             if (!path) continue;
             EXPECT_NEAR(path->length, shortest[points[id].get()], 1) << points[id]->object().name << " " << place.name;
         }

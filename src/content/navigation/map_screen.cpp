@@ -15,8 +15,8 @@ namespace {
 using hud::kMargin;
 
 constexpr float kListWidth = 290;
-constexpr float kLeftOfMap = 322, kRightOfMap = 284;
-constexpr Vec2 kTileSize{133, 76};
+constexpr float kLeftOfMap = 314, kRightOfMap = 284, kAboveMap = 6;
+constexpr Vec2 kTileSize{133, 64};
 constexpr float kZoomStep = 0.5f;
 
 constexpr Color kLand = rgb(0x1c2e2a);
@@ -45,7 +45,7 @@ Image& addPlaceIcon(Object& parent, const std::string& name) {
 
 void addWindow(Map& map, Navigator& navigator, UiParent area) {
     map.navigatorPlace = hud::kMap;
-    map.navigatorPlace.position += Vec2(kRightOfMap, kMargin);
+    map.navigatorPlace.position += Vec2(kRightOfMap, kAboveMap);
     map.BGNavi = addPanel(area, "Frame", map.navigatorPlace, kBezel);
     map.BGNavi->color.a = 0.4f;
     map.maskTransform = map.BGNavi->rect();
@@ -88,8 +88,8 @@ void addDestinationList(Navigator& navigator, DemoHelper& helper, UiParent menu)
     for (const CityPlace& place : offered) {
         const int index = faces.count();
         Image& face = addShape(panel, place.name, at(kTopLeft, tileCorner(index), kTileSize), kTile);
-        addIcon(face, "Icon", at(kTopMiddle, {0, -6}, {38, 38}), mapPictogram(face.object(), place.pictogram));
-        addText(face, "Text", row(44, 28, 4), nameOf(place.name), {.size = 19, .bold = true, .color = theme::kInk});
+        addIcon(face, "Icon", at(kTopMiddle, {0, -4}, {34, 34}), mapPictogram(face.object(), place.pictogram));
+        addText(face, "Text", row(36, 26, 4), nameOf(place.name), {.size = 19, .bold = true, .color = theme::kInk});
         faces.push_back(face);
 
         auto& highlight = face.object().add<ButtonColor2>();
@@ -147,7 +147,7 @@ Sprite mapPictogram(const Object& anything, MapPictogram which) {
 void addMapScreen(GearSwich& hub, Map& map, Navigator& navigator, DemoHelper& helper) {
     map.myCanvas = addCanvas(map.scene(), "NaviCanvas", -1);
     UiRect& root = addRect(*map.myCanvas, "Navi");
-    addWindow(map, navigator, addRect(root, "Area", inset(kLeftOfMap, kMargin, kRightOfMap, kMargin)));
+    addWindow(map, navigator, addRect(root, "Area", inset(kLeftOfMap, kAboveMap, kRightOfMap, kAboveMap)));
     Object& menu = addRect(root, "Menu").object().setActive(false);
     addDestinationList(navigator, helper, menu);
     addMapControls(map, navigator, helper, menu);

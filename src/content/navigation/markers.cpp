@@ -85,10 +85,13 @@ Path centreLine(const Carriageway& way, const Carriageway& back) {
 std::vector<float> markerStations(const Carriageway& way) {
     if (way.from.plan.kind == JunctionKind::End) return {kBeforeGate};
     if (way.to.plan.kind == JunctionKind::Roundabout) return {kOnWayToRoundabout};
+    const bool mayTurn = std::ranges::any_of(way.to.movements, [&](const Movement& movement) {
+        return movement.in == &way && movement.turn != Instruction::Straight;
+    });
     std::vector<float> stations{kAfterJunction};
     if (way.road.corner) {
         for (int i = 0; i < kMarkersInBend; ++i) stations.push_back(stations.back() + kBendSpacing);
-    } else if (way.length() - kBeforeJunction > kAfterJunction + kBendSpacing) {
+    } else if (mayTurn && way.length() - kBeforeJunction > kAfterJunction + kBendSpacing) {
         stations.push_back(way.length() - kBeforeJunction);
     }
     return stations;
@@ -103,6 +106,11 @@ Object& addMarkers(const Map& map, const StreetNetwork& streets) {
             auto& links = chains[movement.in].last->connectedPoints;
             const Ref<NavigatorCrossRoadPoint> next = chains[movement.out].first;
             if (std::ranges::count(links, next) == 0) links.push_back(next);
+        }
+        // Right round and back: the only way into town from the side of a ring road that has every stem on its left.
+        if (junction.plan.kind != JunctionKind::Roundabout) continue;
+        for (const Junction::Arm& arm : junction.arms) {
+            if (arm.in) chains[arm.in].last->connectedPoints.push_back(chains[arm.out].first);
         }
     }
     return set;
