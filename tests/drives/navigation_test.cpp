@@ -1,6 +1,8 @@
 #include <map>
 
 #include "common/layers.h"
+#include "common/scene_names.h"
+#include "common/start_position.h"
 #include "content/city/city_plan.h"
 #include "content/hud/drive.h"
 #include "content/navigation/map_screen.h"
@@ -34,24 +36,33 @@ protected:
     void TearDown() override { EXPECT_THAT(play->game.misses().entries(), IsEmpty()); }
 
     void begin(const Start& start, int mode = PlayMode::FreeDrive, const char* language = "English") {
+        origin = &streets.way(start.from, start.to);
+        newGame(mode, language);
+        play->game.scenes().add("Bare", [this, start](Scene& scene) { return build(scene, start.along); });
+        load("Bare");
+    }
+
+    void newGame(int mode, const char* language) {
         driver.reset();
         play.emplace(GameOptions{}, 30);
-        origin = &streets.way(start.from, start.to);
-        play->game.scenes().add("Bare", [this, start](Scene& scene) { return build(scene, start.along); });
         Store& store = play->game.store();
         store.set(keys::kLanguageName, std::string(language));
         store.set(keys::kPlayMode, mode);
         store.set(keys::kNavigation, 1);
-        play->load("Bare");
+    }
+
+    void load(std::string_view scene) {
+        play->load(scene);
         play->wait(0.6f);
         driver.emplace(*play);
+        navigator = play->game.scene().find<Navigator>();
+        map = play->game.scene().find<Map>();
     }
 
     SceneBuild build(Scene& scene, float along) {
         scene.add("Ground").setLayer(Layer::Ground).add<BoxCollider>(Vec3(2000, 4, 2000), Vec3(0, -2, 0));
         const Pose pose = origin->at(along, origin->laneOffset(origin->lanes()));
-        navigator = addNavigator(addDrive(scene, {.start = pose, .fromParking = pose, .spawnPoints = {pose}}), streets);
-        map = navigator->object().get<Map>();
+        addNavigator(addDrive(scene, {.start = pose, .fromParking = pose, .spawnPoints = {pose}}), streets);
         co_return;
     }
 
@@ -135,13 +146,13 @@ protected:
                                text(turn == Instruction::Left ? NaviPhrase::Left : NaviPhrase::Right));
         }
         expected.push_back(ways.back()->to.plan.name + ": " + text(NaviPhrase::Arrived));
-        EXPECT_EQ(drive(ways, place.along(streets) + 10), expected);
+        EXPECT_EQ(drive(ways, place.along(streets)), expected);
         EXPECT_EQ(navigator->drawnLines(), 0);
     }
 
     static constexpr float kLeastWarning = 5;  // metres before the stop line
 
-    const StreetNetwork streets{testCityPlan()};
+    const StreetNetwork& streets = testCityStreets();
     std::optional<Playtest> play;
     std::optional<TestDriver> driver;
     const Carriageway* origin = nullptr;
@@ -169,6 +180,18 @@ TEST_P(GuidedDrive, EveryTurnAndTheArrivalAreSpoken) {
 INSTANTIATE_TEST_SUITE_P(FromEveryStart, GuidedDrive,
                          testing::Values(kTestCentre, Start{"B1", "B2", 180}, Start{"B3", "A3", 85},
                                          Start{"B0", "A0", 90}, Start{"CarPark", "Roundabout", 30}));
+
+TEST_F(Navigation, InTheCityEveryStartHasARouteToEveryDestination) {
+    for (int position = 0; position < kStartPositionCount; ++position) {
+        newGame(PlayMode::FreeDrive, "English");
+        play->game.store().set(keys::kStartPosition, position);
+        load(scenes::kTestCity);
+        for (const CityPlace& place : cityPlaces().subspan(1)) {
+            choose(place.name);
+            EXPECT_EQ(route().back(), &place.way(streets)) << position << " " << place.name;
+        }
+    }
+}
 
 TEST_F(Navigation, LeavingTheRouteGivesANewOne) {
     const CityPlace& place = cityPlaces()[2];

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     kb::MapScreenCamera camera;
     camera.outMapRect = kb::kMappedGround;
     std::ofstream file(argv[1]);
-    file << camera.MakeScreenshot(kb::StreetNetwork(kb::testCityPlan())) << std::flush;
+    file << camera.MakeScreenshot(kb::testCityStreets()) << std::flush;
     if (file) return 0;
     std::cerr << "cannot write " << argv[1] << '\n';
     return 1;

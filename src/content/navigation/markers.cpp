@@ -110,7 +110,8 @@ Object& addMarkers(const Map& map, const StreetNetwork& streets) {
         // Right round and back: the only way into town from the side of a ring road that has every stem on its left.
         if (junction.plan.kind != JunctionKind::Roundabout) continue;
         for (const Junction::Arm& arm : junction.arms) {
-            if (arm.in) chains[arm.in].last->connectedPoints.push_back(chains[arm.out].first);
+            if (!arm.in || arm.in->road.kind != RoadKind::Ring) continue;
+            chains[arm.in].last->connectedPoints.push_back(chains[arm.out].first);
         }
     }
     return set;
