@@ -48,7 +48,8 @@ float safeSpeed(const Route& route, float along, const Intent& intent) {
 }  // namespace
 
 float TestDriver::wheelAngleFor(const Route& route, float along, float guide, bool backwards) const {
-    const float speed = car().rb->speed();
+    // A late driver who is moving off must aim for the speed at which the wheel will answer.
+    const float speed = std::max(car().rb->speed(), 3 * reactionTime);
     const float reach = 0.8f + 0.3f * wheelbase() + speed * (0.4f + 2.5f * reactionTime);
     const float drift = wander * (0.6f * std::sin(along / 9) + 0.4f * std::sin(along / 23));
     const Vec3 aim = route.pointAt(along + reach) + cross(kUp, route.directionAt(along + reach)) * drift;

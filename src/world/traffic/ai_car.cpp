@@ -150,6 +150,8 @@ void AICAR::onContactEnter(const Collision& collision) {
     currentPathObj = BackUpcurrentPathObj;
     object().setPose(backUp_).snap();
     collision.other->setActive(false);
+    // The player may be driving over that very place. Asleep, the car is woken only at a distance.
+    if (lengthSquared(MainCar->position() - object().position()) < kOutOfSight) object().setActive(false);
 }
 
 }  // namespace kb
