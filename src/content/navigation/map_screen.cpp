@@ -104,7 +104,7 @@ void addDestinationList(Navigator& navigator, DemoHelper& helper, UiParent menu)
 }
 
 void addMapControls(Map& map, Navigator& navigator, DemoHelper& helper, UiParent menu) {
-    Image& panel = addPanel(menu, "Controls", at(kTopRight, {-kMargin, -kMargin}, {252, 200}), kMenuPanel);
+    Image& panel = addPanel(menu, "Controls", at(kTopRight, {-kMargin, -kMargin}, {252, 136}), kMenuPanel);
     Button& close = addAccentButton(panel, "Close", row(8, 56, 8), term("navi.close"));
     close.onClick.add(map, &Map::MapButton);
     close.object().add<KeyPress>(Key::Escape);
@@ -116,7 +116,7 @@ void addMapControls(Map& map, Navigator& navigator, DemoHelper& helper, UiParent
             .onClick.add(map, [&map, in] { map.Zoom(in ? kZoomStep : -kZoomStep); });
     }
 
-    Button& off = addButton(panel, "Off", row(136, 56, 8), term("navi.off"), theme::kButton, kMenuText);
+    Button& off = addButton(panel, "Off", row(144, 56), term("navi.off"), kMenuPanel, kMenuText);
     off.onClick.add(helper, &DemoHelper::DisableNavigation);
     off.onClick.add(*helper.buttoncolor2, &ButtonColor2::BtnclickOff);
     navigator.NaviUi2 = off.object();
