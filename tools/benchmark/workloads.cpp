@@ -3,8 +3,10 @@
 #include "common/play_mode.h"
 #include "common/scene_names.h"
 #include "common/settings.h"
+#include "common/start_position.h"
 #include "content/scenes/parking_layout.h"
 #include "engine/input/input.h"
+#include "harness/city_tour.h"
 #include "harness/test_driver.h"
 #include "harness/test_scenes.h"
 #include "menu/languages.h"
@@ -54,11 +56,22 @@ void driveRoundCarPark(Playtest& play, float seconds) {
     if (report.outcome != LegReport::OutOfTime || report.mostSpeed < 25) throw PlaytestError("the lap was cut short");
 }
 
+void chooseDowntown(Playtest& play) {
+    returnAsKoreanPlayer(play);
+    play.game.store().set(keys::kPlayMode, PlayMode::FreeDrive);
+    play.game.store().set(keys::kStartPosition, StartPosition::Downtown);
+}
+
+void driveDowntown(Playtest& play, float seconds) {
+    tourCity(play, testCityStreets().way("B1", "B2"), seconds, 1);
+}
+
 }  // namespace
 
 const std::vector<Workload>& workloads() {
     static const std::vector<Workload> kAll{
         {scenes::kShowroom, returnAsKoreanPlayer, nothing, lookRoundShowroom},
+        {scenes::kTestCity, chooseDowntown, getReady, driveDowntown},
         {scenes::kParking, chooseParking, getReady, driveRoundCarPark},
         {kProvingGround, nothing, holdAccelerator, idle},
     };

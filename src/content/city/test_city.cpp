@@ -1,9 +1,11 @@
 #include "content/city/test_city.h"
 
+#include "car/car_controller.h"
 #include "content/city/city_scenery.h"
 #include "content/navigation/navigation.h"
 #include "content/road_test/road_test.h"
 #include "content/streets/street_surfaces.h"
+#include "content/streets/street_traffic.h"
 #include "engine/physics/collider.h"
 #include "menu/mode_routes.h"
 #include "menu/scene_moves.h"
@@ -15,7 +17,6 @@ Pose inKerbLane(const Carriageway& way, float along) {
     return way.at(along, way.laneOffset(way.lanes()));
 }
 
-/// The lanes that these lie in carry little traffic, or none.
 DriveSettings driveSettings(const StreetNetwork& streets) {
     const Pose testCentre = inKerbLane(streets.way("A0", "A1"), 60);
     return {.fromParking = inKerbLane(streets.way("CarPark", "Roundabout"), 30),
@@ -61,6 +62,7 @@ SceneBuild buildTestCity(Scene& scene) {
 
     testCity.hub = addRoadTest(scene, streets, testCity.signals, driveSettings(streets));
     addNavigator(*testCity.hub, streets);
+    addTraffic(scene.add("Traffic"), streets, testCity.signals, testCity.hub->imt->object());
 }
 
 }  // namespace kb

@@ -47,7 +47,7 @@ Path roundTheIsland(Vec3 centre, const Pose& from, const Pose& to) {
         return Pose{centre + euler(0, bearing, 0) * kForward * Junction::kRoundaboutRadius, euler(0, bearing - 90, 0)};
     };
     const float entryBearing = eulerAngles(from.rotation).y + 180;
-    const float round = std::fmod(entryBearing - eulerAngles(to.rotation).y + 360, 360.0f);
+    const float round = std::fmod(entryBearing - eulerAngles(to.rotation).y + 675, 360.0f) + 45;  // 90 to 360
     const int steps = static_cast<int>(std::lround((round - 2 * kMerge) / kStep));
 
     Path path{from.position};
@@ -61,18 +61,7 @@ void addMovement(Junction& junction, const Carriageway& in, int inLane, Instruct
     const Carriageway* out = junction.arm(armAfter(junction.armOf(in), turn)).out;
     if (!out) return;
     if (outLane < 0) outLane = out->lanes();
-    const Pose entry = in.at(in.open().to, in.laneOffset(inLane));
-    const Pose exit = out->at(out->open().from, out->laneOffset(outLane));
-
-    Path path{entry.position, exit.position};
-    if (junction.plan.kind == JunctionKind::Roundabout) {
-        path = roundTheIsland(junction.centre(), entry, exit);
-    } else if (turn != Instruction::Straight) {
-        path = quarterTurn(entry, exit);
-    }
-    path.insert(path.begin(), in.at(in.stopLine(), in.laneOffset(inLane)).position);
-    if (distance(path.back(), exit.position) > 0.1f) path.push_back(exit.position);
-    junction.movements.push_back({&in, inLane, out, outLane, turn, std::move(path)});
+    junction.movements.push_back({&in, inLane, out, outLane, turn, junction.pathBetween(in, inLane, *out, outLane)});
 }
 
 void addMovements(Junction& junction, const Carriageway& in) {
@@ -105,6 +94,21 @@ int Junction::stem() const {
         if (arm(number).in && !arm(number + 2).in) return number;
     }
     return 0;
+}
+
+Path Junction::pathBetween(const Carriageway& in, int inLane, const Carriageway& out, int outLane) const {
+    const Pose entry = in.at(in.open().to, in.laneOffset(inLane));
+    const Pose exit = out.at(out.open().from, out.laneOffset(outLane));
+
+    Path path{entry.position, exit.position};
+    if (plan.kind == JunctionKind::Roundabout) {
+        path = roundTheIsland(centre(), entry, exit);
+    } else if (armOf(out) != armAfter(armOf(in), Instruction::Straight)) {
+        path = quarterTurn(entry, exit);
+    }
+    path.insert(path.begin(), in.at(in.stopLine(), in.laneOffset(inLane)).position);
+    if (distance(path.back(), exit.position) > 0.1f) path.push_back(exit.position);
+    return path;
 }
 
 bool Junction::hasZebra(int number) const {

@@ -39,6 +39,8 @@ struct Junction {
     int armOf(const Carriageway& way) const;
     /// The arm of a T-junction that has none opposite.
     int stem() const;
+    /// As a Movement's path. Only at a roundabout may it lead back into the same arm.
+    Path pathBetween(const Carriageway& in, int inLane, const Carriageway& out, int outLane) const;
     bool signalled() const { return plan.kind == JunctionKind::Crossing || plan.kind == JunctionKind::Tee; }
     /// A T-junction has none over the arm into which its stem turns left.
     bool hasZebra(int number) const;
