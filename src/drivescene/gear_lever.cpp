@@ -24,6 +24,17 @@ void GearSwich::updategear() {
     }
 }
 
+void GearSwich::parkLever() {
+    if (lever() == Lever::Park) return;
+    parkingLever_ = true;
+    setLever(Lever::Park);
+    parkingLever_ = false;
+    updategear();
+    if (imt->breakon == 1) return;
+    slider->setEnabled(false);
+    GearMessage->setActive(true);
+}
+
 void GearSwich::ValueChangeCheck() {
     const Lever::Position position = lever();
     if (position != Lever::Park) {
@@ -43,7 +54,7 @@ void GearSwich::ValueChangeCheck() {
         updategear();  // or the car would creep on, as no pedal need move
     }
 
-    if (!manual() && imt->breakon == 0 && position <= Lever::Reverse) {
+    if (!manual() && !parkingLever_ && imt->breakon == 0 && position <= Lever::Reverse) {
         setLever(Lever::Neutral);
         showLeverHint(Message::BrakeFirst);
     }

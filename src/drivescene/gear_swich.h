@@ -52,6 +52,8 @@ public:
     Lever::Position lever() const { return static_cast<Lever::Position>(slider->value()); }
     /// As a finger would, but also while the lever is locked.
     void setLever(Lever::Position position) { slider->setValue(static_cast<float>(position)); }
+    /// Puts the lever in P and locks it there, whether or not the brake is held.
+    void parkLever();
     /// Hands the lever's position to the car, unless the parking brake is on.
     void updategear();
     /// Says how to free a locked lever or stick.
@@ -203,7 +205,8 @@ private:
 
     std::vector<Ref<Image>> ImgList;  ///< What hiding the controls has made invisible.
     std::vector<Ref<Text>> TxtList;
-    std::string leverHint_;  ///< What the help line last said about the lever.
+    bool parkingLever_ = false;  ///< The brake interlock stands aside.
+    std::string leverHint_;      ///< What the help line last said about the lever.
 };
 
 }  // namespace kb

@@ -118,6 +118,7 @@ struct CockpitSounds {
     Ref<AudioSource> ddingdong;  ///< Ends a check.
     Ref<AudioSource> gamjum;     ///< Points deducted.
     Ref<AudioSource> silkyuck;   ///< Disqualified.
+    Ref<AudioSource> Tok;        ///< The car is in the parking bay; only the course has it.
 
     // The examiner's long instructions, which can be skipped. They have clips in the course test only.
     Ref<AudioSource> safebeltAudio;
