@@ -4,6 +4,7 @@
 #include "common/scene_names.h"
 #include "common/settings.h"
 #include "content/city/test_city.h"
+#include "content/course/course.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/parking.h"
 #include "engine/platform/locale.h"
@@ -23,7 +24,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kTestCityRelay, buildTestCityRelay},
     {scenes::kPlaygroundRelay, buildPlaygroundRelay},
     {scenes::kParkingRelay, buildParkingRelay},
-    {scenes::kCourse, nullptr},
+    {scenes::kCourse, buildCourse},
     {scenes::kTestCity, buildTestCity},
     {scenes::kParking, buildParking},
     {scenes::kPlayground, nullptr},
