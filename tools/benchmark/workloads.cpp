@@ -7,6 +7,7 @@
 #include "content/scenes/parking_layout.h"
 #include "engine/input/input.h"
 #include "harness/city_tour.h"
+#include "harness/course_candidate.h"
 #include "harness/test_driver.h"
 #include "harness/test_scenes.h"
 #include "menu/languages.h"
@@ -66,12 +67,34 @@ void driveDowntown(Playtest& play, float seconds) {
     tourCity(play, testCityStreets().way("B1", "B2"), seconds, 1);
 }
 
+void chooseCourse(Playtest& play) {
+    returnAsKoreanPlayer(play);
+    play.game.store().set(keys::kPlayMode, PlayMode::CourseTest);
+    play.game.store().set(keys::kCourseStage, CourseStage::FullCourse);
+}
+
+void beginOnEastSide(Playtest& play) {
+    TestDriver driver(play);
+    CourseCandidate candidate(play, driver);
+    candidate.choose(CourseStage::SuddenStop);
+    candidate.answerUntil(CourseStep::Driving);
+}
+
+void driveToCrossing(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    CourseCandidate candidate(play, driver);
+    const double end = play.game.clock().time() + seconds;
+    candidate.meddle = [&](Intent& intent) { intent.finished = play.game.clock().time() >= end; };
+    if (!candidate.driveTo(course::inLane(0, -55, course::South))) throw PlaytestError("the drive was cut short");
+}
+
 }  // namespace
 
 const std::vector<Workload>& workloads() {
     static const std::vector<Workload> kAll{
         {scenes::kShowroom, returnAsKoreanPlayer, nothing, lookRoundShowroom},
         {scenes::kTestCity, chooseDowntown, getReady, driveDowntown},
+        {scenes::kCourse, chooseCourse, beginOnEastSide, driveToCrossing},
         {scenes::kParking, chooseParking, getReady, driveRoundCarPark},
         {kProvingGround, nothing, holdAccelerator, idle},
     };
