@@ -131,7 +131,7 @@ void addBusInterior(Coachwork& car) {
 
 void dressCityBus(Coachwork& car) {
     car.recoat(side(span(-8.05f, 3, 1.42f, 2.76f)), kPiano);
-    car.glaze(nose(span(-0.2f, 1.16f, 1.32f, 2.68f, car.coarse() ? 0 : 0.07f)), "Windscreen");
+    car.glaze(nose(span(-0.2f, 1.16f, 1.32f, 2.79f, car.coarse() ? 0 : 0.07f)), "Windscreen");
     car.glaze(tail(span(-0.2f, 0.95f, 1.95f, 2.66f, car.coarse() ? 0 : 0.07f)));
     for (int pane = 0; pane < 7; ++pane) car.glaze(side(span(0.78f - pane * 1.43f, 2.12f - pane * 1.43f, 1.5f, 2.66f)));
     car.apply(side(span(-9, 3, 0, 0.62f)), kWhitePanel);
@@ -148,8 +148,7 @@ void dressCityBus(Coachwork& car) {
     for (const float z : {-1.6f, -4.4f, -6.9f}) car.seam(side({{z, 0.3f}, {z, 1.42f}}));
 
     const Quat ahead = euler(0, 180, 0);
-    addPicture(car.main(), details::kRouteSign, car.spot(nose({{0, 2.8f}})).position + kForward * 0.03f, ahead,
-               {1.2f, 0.26f});
+    addPicture(car.main(), details::kRouteSign, car.spot(nose({{0, 2.89f}})).position + kForward * 0.03f, ahead, {0.9f, 0.19f});
     addPicture(car.main(), details::kRouteSign, car.spot(tail({{0, 2.8f}})).position - kForward * 0.03f, kNoRotation,
                {1.1f, 0.24f});
     car.main().single(kWhitePanel).roundedBox({0, 3.12f, -1.2f}, {1.7f, 0.3f, 2.8f}, 0.12f, car.coarse() ? 1 : 2);
