@@ -46,7 +46,7 @@ struct HudParts {
     Ref<Object> GearMessage;               ///< Covers the lever while it is locked.
     Ref<Image> HandleUI;                   ///< The steering wheel.
     Ref<Image> HideBtn;                    ///< Stays faintly visible, so that it can be found again.
-    Ref<Control> DoorBtn;
+
     /// The handling of the vehicles that can be tuned: grip, steering, driven wheels, suspension and smoke.
     Ref<Slider> TireSliderF1, TireSliderR1, TireSliderWD, TireSliderHi, TireSliderSM;
 

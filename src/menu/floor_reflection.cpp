@@ -30,6 +30,7 @@ void FloorReflection::onAfterFrame() {
         auto* renderer = image->tryGet<MeshRenderer>();
         if (!renderer) continue;
         const MeshRenderer& source = *original->get<MeshRenderer>();
+        renderer->setEnabled(source.enabled());
         renderer->mesh = source.mesh;
         renderer->materials = source.materials;
         std::ranges::replace_if(

@@ -9,6 +9,7 @@ const ShowroomVehicle::Model& ShowroomVehicle::model() {
     if (!model_.body) {
         model_ = build_(object());
         restorePaint(game().store(), *model_.body, car_);
+        onBuilt.raise(*model_.body);
     }
     return model_;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/math/color.h"
+#include "engine/scene/event.h"
 #include "engine/scene/object.h"
 
 namespace kb {
@@ -18,6 +19,7 @@ public:
 
     /// The component that sweeps a new colour over it, if it has one. It is enabled only while the vehicle is on show.
     Ref<Component> paintWave;
+    Event<Object&> onBuilt;  ///< With the body.
 
     /// `build` adds the model under the object that it is given.
     ShowroomVehicle(int car, std::function<Model(Object&)> build) : car_(car), build_(std::move(build)) {}

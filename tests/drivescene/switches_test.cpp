@@ -118,12 +118,13 @@ TEST_F(Switches, TheBeltChimesWhileItIsOffWithTheEngineRunning) {
 TEST_F(Switches, TheDoorIgnoresItsButtonWhileItMoves) {
     for (const auto& [vehicle, seconds] : {std::pair(Car::Aven, 2.0f), {Car::Mclaren, 3.0f}}) {
         getIn(vehicle);
-        tap("Door");
+        tap("PartButtons/Parts");
+        tap("PartButtons/Door");
         play.wait(seconds - 0.2f);
-        tap("Door");
+        tap("PartButtons/Door");
         EXPECT_EQ(hub->DoorChk, 1);
         play.wait(0.3f);
-        tap("Door");
+        tap("PartButtons/Door");
         EXPECT_EQ(hub->DoorChk, 0);
     }
 }

@@ -47,6 +47,7 @@ void addHud(GearSwich& hub, const CarRig& rig, const DriveSettings& settings) {
     addSwitches(hub, rig);
     addReadouts(hub);
     hub.Displays = addRect(*hub.Panel, "Displays").object();
+    addPartButtons(hub, rig);
     addHints(hub, rig);
     addHandlingSliders(hub, rig.tuning);
     addPauseMenu(hub, settings);

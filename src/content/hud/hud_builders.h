@@ -16,6 +16,7 @@ void addPedals(GearSwich& hub);
 void addGearLever(GearSwich& hub);
 void addGearStick(GearSwich& hub);
 void addSwitches(GearSwich& hub, const CarRig& rig);
+void addPartButtons(GearSwich& hub, const CarRig& rig);
 
 void addMirrors(UiParent canvas, const MirrorPictures& mirrors);
 void addSpeedometer(GearSwich& hub);

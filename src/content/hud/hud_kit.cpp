@@ -44,14 +44,22 @@ Sprite art(UiParent anything, std::string_view name) {
     return anything.object.scene().game().assets().art("hud/" + std::string(name));
 }
 
+Sprite lampPicture(UiParent anything, std::string_view atlas, int column, int columns, bool lit) {
+    const Vec2 cell{1.0f / static_cast<float>(columns), 0.5f};
+    const Vec2 corner = Vec2(column, lit ? 0 : 1) * cell;
+    return {art(anything, atlas).texture, {corner, corner + cell}};
+}
+
 Sprite pictogram(UiParent anything, Pictogram which, bool lit) {
-    const Vec2 cell{1.0f / kPictogramCount, 0.5f};
-    const Vec2 corner = Vec2(static_cast<int>(which), lit ? 0 : 1) * cell;
-    return {art(anything, "pictograms").texture, {corner, corner + cell}};
+    return lampPicture(anything, "pictograms", static_cast<int>(which), kPictogramCount, lit);
 }
 
 Button& addSwitch(UiParent parent, std::string_view name, const Place& place, Pictogram which, Key key) {
-    Button& button = addIconButton(parent, name, place, pictogram(parent, which), kSwitchFace);
+    return addSwitch(parent, name, place, pictogram(parent, which), key);
+}
+
+Button& addSwitch(UiParent parent, std::string_view name, const Place& place, Sprite picture, Key key) {
+    Button& button = addIconButton(parent, name, place, std::move(picture), kSwitchFace);
     button.object().get<Image>()->spriteMargin = 4;  // the pictograms bring their own room, for the glow
     button.touchMargin = 3;
     if (key == Key::None) return button;

@@ -20,7 +20,6 @@ enum class Pictogram {
     Hazard,
     Left,
     Right,
-    Door,
     Horn,
     Pause,
     View,
@@ -31,6 +30,8 @@ enum class Pictogram {
 
 /// Lit, it has the colour that it has on a real dashboard.
 Sprite pictogram(UiParent anything, Pictogram which, bool lit = false);
+/// One column of an atlas like the pictograms', which has each picture dark above and lit below.
+Sprite lampPicture(UiParent anything, std::string_view atlas, int column, int columns, bool lit);
 /// The picture art/hud/<name>.svg.
 Sprite art(UiParent anything, std::string_view name);
 
@@ -39,6 +40,7 @@ bool showsKeys(UiParent anything);
 
 /// A button with a pictogram, and a key that presses it.
 Button& addSwitch(UiParent parent, std::string_view name, const Place& place, Pictogram which, Key key);
+Button& addSwitch(UiParent parent, std::string_view name, const Place& place, Sprite picture, Key key);
 /// Where there is no touch screen, prints the control's key small in its corner.
 void addKeyLegend(UiParent control, std::string label, Vec2 corner = kTopRight, float size = kLegendSize);
 

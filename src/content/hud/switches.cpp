@@ -1,5 +1,4 @@
 #include "content/hud/hud_builders.h"
-#include "drivescene/flag_watcher.h"
 
 namespace kb::hud {
 namespace {
@@ -43,15 +42,7 @@ void addMenuButtons(GearSwich& hub) {
     hub.HideBtn = hide.object().get<Image>();
 }
 
-void addDoorButtons(GearSwich& hub, int car) {
-    Button& door = addSwitch(*hub.Panel, "Door", menuButton(3), Pictogram::Door, Key::O);
-    door.onClick.add(hub, &GearSwich::DoorChkF);
-    const Telltale ajar = telltaleOn(door, Pictogram::Door);
-    hub.object().add<FlagWatcher>(hub, &CockpitState::DoorChk).onChange.add(door, [ajar](bool open) {
-        ajar.show(open);
-    });
-    hub.DoorBtn = door;
-
+void addGetOutButton(GearSwich& hub, int car) {
     // The belt and the lever offer this button in any car, but only some drivers can leave theirs.
     UiRect& offer = addRect(*hub.Panel, "WalkOut");
     offer.object().setActive(isWalkOutCar(car));
@@ -80,7 +71,7 @@ void addSwitches(GearSwich& hub, const CarRig& rig) {
     horn.onUp.add(hub, &GearSwich::BangEnd);
 
     addMenuButtons(hub);
-    addDoorButtons(hub, rig.index);
+    addGetOutButton(hub, rig.index);
     Button& skip = addButton(*hub.Panel, "AudioSkip", kSkip, term("hud.skip"));
     skip.onClick.add(hub, &GearSwich::AudioStop);
     hub.AudioSkip = skip.object().setActive(false);

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
-#include "common/paint.h"
+#include "content/parts/palette.h"
+#include "content/parts/vehicle_parts.h"
+
 #include "content/menus/showroom_views.h"
 #include "content/sounds/effects.h"
 #include "engine/game.h"
@@ -10,43 +12,57 @@
 namespace kb::menus {
 namespace {
 
-constexpr float kSwatchSize = 46;
-constexpr float kSwatchPitch = 53;
-constexpr float kBarHeight = 76;
+constexpr float kBarHeight = kPaletteSize.y;
 constexpr float kSideWidth = 340;  // of the confirm button and the hints
 
+/// Holds the buttons of some of a vehicle's parts; the manager shows it with the vehicle.
 struct PartButtonSlot {
+    int car;
     std::string_view name;
     Ref<Object> DemoManager::*field;
-    int row = 0;
+    int first = 0, count = 1;  ///< Among the parts that are fitted.
 };
 
 constexpr PartButtonSlot kPartButtonSlots[] = {
-    {"SpoilerBtn", &DemoManager::SpoilerBtn},
-    {"OpenDoorBtnAven", &DemoManager::OpenDoorBtnAven},
-    {"OpenDoorBtnR8", &DemoManager::OpenDoorBtnR8},
-    {"OpenDoorBtn", &DemoManager::OpenDoorBtn},
-    {"OpenDoorBtnLafe", &DemoManager::OpenDoorBtnLafe},
-    {"LaferrariSpoilerBtn", &DemoManager::LaferrariSpoilerBtn, 1},
-    {"OpenDoorBtnLykan", &DemoManager::OpenDoorBtnLykan},
-    {"LykanSpoilerBtn", &DemoManager::LykanSpoilerBtn, 1},
-    {"OpenDoorBtnVeneno", &DemoManager::OpenDoorBtnVeneno},
-    {"LightBtnVeneno", &DemoManager::LightBtnVeneno, 1},
-    {"OpenDoorBtnVeneno_Roadster", &DemoManager::OpenDoorBtnVeneno_Roadster},
-    {"OpenDoorBtnG70", &DemoManager::OpenDoorBtnG70},
-    {"OpenTrunkBtnG70", &DemoManager::OpenTrunkBtnG70, 1},
-    {"BtnCamaro", &DemoManager::BtnCamaro},
-    {"BtnMclaren", &DemoManager::BtnMclaren},
-    {"BtnSian", &DemoManager::BtnSian},
+    {Car::Bugatti, "SpoilerBtn", &DemoManager::SpoilerBtn},
+    {Car::Aven, "OpenDoorBtnAven", &DemoManager::OpenDoorBtnAven},
+    {Car::R8, "OpenDoorBtnR8", &DemoManager::OpenDoorBtnR8},
+    {Car::Ferrari, "OpenDoorBtn", &DemoManager::OpenDoorBtn},
+    {Car::LaFerrari, "OpenDoorBtnLafe", &DemoManager::OpenDoorBtnLafe},
+    {Car::LaFerrari, "LaferrariSpoilerBtn", &DemoManager::LaferrariSpoilerBtn, 1},
+    {Car::Lykan, "OpenDoorBtnLykan", &DemoManager::OpenDoorBtnLykan},
+    {Car::Lykan, "LykanSpoilerBtn", &DemoManager::LykanSpoilerBtn, 1},
+    {Car::Veneno, "OpenDoorBtnVeneno", &DemoManager::OpenDoorBtnVeneno},
+    {Car::Veneno, "LightBtnVeneno", &DemoManager::LightBtnVeneno, 1},
+    {Car::VenenoRoadster, "OpenDoorBtnVeneno_Roadster", &DemoManager::OpenDoorBtnVeneno_Roadster},
+    {Car::G70, "OpenDoorBtnG70", &DemoManager::OpenDoorBtnG70},
+    {Car::G70, "OpenTrunkBtnG70", &DemoManager::OpenTrunkBtnG70, 1},
+    {Car::Camaro, "BtnCamaro", &DemoManager::BtnCamaro, 0, 3},
+    {Car::Mclaren, "BtnMclaren", &DemoManager::BtnMclaren, 0, 6},
+    {Car::Sian, "BtnSian", &DemoManager::BtnSian, 0, 5},
 };
 
-/// The places at the top right that hold each vehicle's part buttons.
+void fillPartButtonSlots(DemoManager& manager, int car, Object& body) {
+    constexpr float kSize = 64, kPitch = 74;
+    const std::vector<FittedPart> parts = fitParts(body, car, PartSetting::Showroom);
+    for (const PartButtonSlot& slot : kPartButtonSlots) {
+        if (slot.car != car) continue;
+        for (int i = slot.first; i < slot.first + slot.count; ++i) {
+            const Place place = at(kTopRight, {-kMargin - i * kPitch, -kMargin}, Vec2(kSize));
+            addPartButton(*(manager.*slot.field), place, parts[i]);
+        }
+    }
+}
+
+/// Each vehicle gets its buttons when its model is built.
 void addPartButtonSlots(Object& view, DemoManager& manager) {
-    constexpr float kSize = 64;
     UiRect& slots = addRect(view, "PartButtons");
     for (const PartButtonSlot& slot : kPartButtonSlots) {
-        const Place place = at(kTopRight, {-kMargin, -kMargin - slot.row * (kSize + 12)}, Vec2(kSize));
-        manager.*slot.field = addRect(slots, slot.name, place).object().setActive(false);
+        manager.*slot.field = addRect(slots, slot.name).object().setActive(false);
+    }
+    for (int car = 0; car < kCarCount; ++car) {
+        manager.sportsCars[car]->onBuilt.add(
+            manager, [&manager, car](Object& body) { fillPartButtonSlots(manager, car, body); });
     }
 }
 
@@ -76,24 +92,11 @@ Button& addArrow(Object& view, std::string_view name, Vec2 side, Key key) {
     return arrow;
 }
 
-void addPalette(Object& view, DemoManager& manager) {
-    constexpr float kPadding = 14;
-    const Vec2 size(kSwatchCount * kSwatchPitch + 2 * kPadding, kBarHeight);
-    Image& panel = addPanel(view, "Palette", at(kBottomLeft, Vec2(kMargin), size), kSolidPanel.rounded(18));
+void addPaintPanel(Object& view, DemoManager& manager) {
+    Image& panel = addPalette(
+        view, at(kBottomLeft, Vec2(kMargin), kPaletteSize), kSolidPanel.rounded(18),
+        [&manager] { return manager.index(); }, [&manager](int no) { manager.changeColor(no); });
     addText(panel, "Caption", at(kTopLeft, {10, 30}, {200, 26}), term("menu.paint"), overStudio(18, true));
-    for (int no = 0; no < kSwatchCount; ++no) {
-        const Place place = around(kMiddleLeft, {kPadding + (no + 0.5f) * kSwatchPitch, 0}, Vec2(kSwatchSize - 4));
-        Image& swatch = addShape(panel, fmt::format("Swatch{}", no), place,
-                                 {kPalette[no], Shape::kRound, kWhite.withAlpha(0.3f), 1.5f});
-        if (no == kFactorySwatch) addIcon(swatch, "Icon", inset(9), art(view, "icons/factory_paint"));
-        Image& ring = addShape(swatch, "Chosen", inset(-6), {kClear, Shape::kRound, theme::kAccent, 3});
-        showWhile(ring.object(),
-                  [&manager, no] { return storedSwatch(manager.game().store(), manager.index()) == no; });
-
-        auto& button = swatch.object().add<Button>();
-        button.touchMargin = 5;
-        button.onClick.add(manager, [&manager, no] { manager.changeColor(no); });
-    }
     manager.colormenu = panel.object().setActive(false);
     manager.ChangeDealyI =
         addPanel(panel, "Drying", {}, {kNight.withAlpha(0.55f), theme::kPanel.radius}).object().setActive(false);
@@ -132,7 +135,7 @@ void addShowroomView(Canvas& canvas, DemoManager& manager) {
 
     Object& choosing = addRect(canvas, "Choose").object().setActive(false);
     manager.Carok = choosing;
-    addPalette(choosing, manager);
+    addPaintPanel(choosing, manager);
     Button& confirm = addAccentButton(
         choosing, "Confirm", at(kBottomRight, {-kMargin, kMargin}, {kSideWidth, kBarHeight}), term("menu.confirm"));
     confirm.onClick.add(manager, &DemoManager::CarSelectok);

@@ -47,6 +47,26 @@ constexpr std::array<Row, kSoundEffectCount> kRows{{
     {Nitro, nitro, 2, -20, Use::Loop},
     {Skid, skid, 2, -20, Use::Loop},
     {Wind, wind, 6, -20, Use::Loop},
+    {SirenWail,
+     [](float seconds) {
+         return siren(seconds, {{0, 620}, {1.5f, 1380}, {2.1f, 1420}, {4, 620}});
+     },
+     4, -19, Use::Loop},
+    {SirenYelp,
+     [](float seconds) {
+         return siren(seconds, {{0, 680}, {0.2f, 1450}, {0.32f, 680}});
+     },
+     1.28f, -19, Use::Loop},
+    {SirenTwoTone,
+     [](float seconds) {
+         return siren(seconds, {{0, 660}, {0.25f, 660}, {0.27f, 880}, {0.75f, 880}, {0.77f, 660}, {1, 660}});
+     },
+     1, -19, Use::Loop},
+    {SirenWarble,
+     [](float seconds) {
+         return siren(seconds, {{0, 750}, {0.04f, 1500}, {0.08f, 750}});
+     },
+     0.96f, -19, Use::Loop},
     {Acknowledge, acknowledge, 0.3f, -17},
     {DingDong, dingDong, 1.4f, -16},
     {Deduction, deduction, 1.1f, -15},

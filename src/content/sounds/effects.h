@@ -31,6 +31,11 @@ enum class SoundEffect {
     Nitro,  ///< Loop.
     Skid,   ///< Loop.
     Wind,   ///< Loop.
+    // The light bar; all are loops
+    SirenWail,
+    SirenYelp,
+    SirenTwoTone,
+    SirenWarble,
     // The examiner
     Acknowledge,
     DingDong,

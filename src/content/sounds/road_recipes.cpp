@@ -1,3 +1,5 @@
+#include <span>
+
 #include "content/sounds/recipes.h"
 #include "engine/math/random.h"
 
@@ -59,6 +61,15 @@ Wave nitro(float seconds) {
     const float total = kLeadIn + seconds;
     Wave roar = Wave::noise(total, 1).bandPass(220, 0.8f).gain(2.5f).envelope(gusts(seconds, 25, 0.5f, 1));
     return roar.add(Wave::noise(total, 2).bandPass(2400, 0.9f).lowPass(5000), 0.6f).loop(seconds, kSeam);
+}
+
+Wave siren(float seconds, const Curve<float>& cycle) {
+    const float period = cycle.back().time;
+    Curve<float> pitch{cycle.front()};
+    for (float start = 0; start < seconds + period / 2; start += period) {
+        for (const Keyframe<float>& key : std::span(cycle).subspan(1)) pitch.push_back({start + key.time, key.value});
+    }
+    return Wave::tone(seconds + period, pitch, {1, 0.2f, 0.45f, 0.08f, 0.16f}).lowPass(4200).loop(seconds, 0.01f);
 }
 
 Wave skid(float seconds) {

@@ -148,7 +148,8 @@ void dressCityBus(Coachwork& car) {
     for (const float z : {-1.6f, -4.4f, -6.9f}) car.seam(side({{z, 0.3f}, {z, 1.42f}}));
 
     const Quat ahead = euler(0, 180, 0);
-    addPicture(car.main(), details::kRouteSign, car.spot(nose({{0, 2.89f}})).position + kForward * 0.03f, ahead, {0.9f, 0.19f});
+    addPicture(car.main(), details::kRouteSign, car.spot(nose({{0, 2.89f}})).position + kForward * 0.03f, ahead,
+               {0.9f, 0.19f});
     addPicture(car.main(), details::kRouteSign, car.spot(tail({{0, 2.8f}})).position - kForward * 0.03f, kNoRotation,
                {1.1f, 0.24f});
     car.main().single(kWhitePanel).roundedBox({0, 3.12f, -1.2f}, {1.7f, 0.3f, 2.8f}, 0.12f, car.coarse() ? 1 : 2);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/event.h"
+
+namespace kb {
+
+/// Something on a vehicle that a button switches between two states.
+class SwitchedPart : public Component {
+public:
+    int DoorChk = 0;     ///< The state, 0 or 1.
+    Event<> onSwitched;  ///< For the button's picture.
+
+    virtual void press() = 0;
+};
+
+/// Doors, windows, a lid or a spoiler. While it moves it ignores its button.
+class MovingPart : public SwitchedPart {
+public:
+    struct Motion {
+        Ref<Animator> anim;
+        std::string_view toOne;
+        std::string_view toZero;  ///< If empty, `toOne` is run backwards.
+    };
+
+    std::vector<Motion> motions;
+    float lockout = 2;  ///< seconds
+
+    void press() override;
+
+protected:
+    /// Starts the move to the state that `DoorChk` has just taken.
+    virtual void setOff();
+    /// When the lockout is over.
+    virtual void arrive();
+
+private:
+    void DoorTime();
+
+    bool DoorTimeChk = true;  ///< Ready for the next press.
+};
+
+/// Winds the windows down as it opens, and up again when it is nearly shut.
+class FoldingRoof : public MovingPart {
+public:
+    Ref<MovingPart> imt;  ///< The windows.
+
+private:
+    static constexpr float kWindowLead = 2;  // seconds before the lockout ends
+
+    void setOff() override;
+    void WindowClose() { imt->press(); }
+};
+
+/// Takes the bodywork away to show the engine.
+class MclarenBody : public MovingPart {
+public:
+    Ref<Object> engineobj;
+    Ref<MeshRenderer> M1;
+
+private:
+    void setOff() override;
+    void enginview();
+};
+
+/// A lid whose lining is drawn only while it can be seen.
+class SianTrunk : public MovingPart {
+public:
+    Ref<Object> TrunkIn, TrunkOutIn;
+
+private:
+    void setOff() override;
+    void arrive() override;
+};
+
+/// A roof that sinks into the body and comes up again as an open deck, and back.
+class SianOpen : public MovingPart {
+public:
+    Ref<Animator> Mcanim1;  ///< On the roof.
+    Ref<Animator> Mcanim2;  ///< On the deck.
+    Ref<MovingPart> imtS;   ///< The windows.
+
+private:
+    void setOff() override;
+    void arrive() override;
+};
+
+/// Shows one object in place of another, or of nothing, at once: the racer's open deck, and its light bar.
+class SwappedPart : public SwitchedPart {
+public:
+    Ref<Object> Openobject1;  ///< Shown in state 1.
+    Ref<Object> Openobject2;  ///< Shown in state 0, if there is one.
+
+    void press() override;
+};
+
+}  // namespace kb
