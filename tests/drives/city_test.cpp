@@ -96,6 +96,21 @@ TEST(TestCity, TrafficAndSignalsBehaveDuringATour) {
     tour(1, StartPosition::Downtown, testCityStreets().way("B1", "B2"), 240);
 }
 
+TEST(TestCity, TheRoundaboutLeadsBackToTheCarPark) {
+    Drive drive({.scene = scenes::kTestCity, .mode = PlayMode::FreeDriveFromParking, .framesPerSecond = 30});
+    const Carriageway& in = testCityStreets().way("CarPark", "Roundabout");
+    const Carriageway& out = in.opposite();
+    Path path = in.to.pathBetween(in, 1, out, 1);
+    path.insert(path.begin(), drive.position());
+    path.push_back(out.at(out.length() - 30, out.laneOffset(1)).position);
+    drive.play.game.scene().find("Traffic")->setActive(false);
+
+    drive.driver.getReady();
+    ASSERT_TRUE(drive.driver.drive({.path = path, .speed = 20}));
+    drive.hands.press(Pedal::None);
+    EXPECT_TRUE(drive.play.waitUntil([&] { return drive.play.game.scene().name() == scenes::kParking; }, 40));
+}
+
 class LongTour : public testing::TestWithParam<int> {};
 
 // Takes minutes; run it with --gtest_also_run_disabled_tests after changing the streets or the traffic.

@@ -8,7 +8,7 @@ namespace kb {
 namespace {
 
 /// A car creeps on until its ray, which starts just behind its nose, finds a wall 7.5 m off.
-constexpr float kWallBeyond = 4.6f;
+constexpr float kWallBeyond = 3.6f;
 
 /// A trigger over a part of a carriageway; `across` is in offsets.
 Object& addBox(Object& parent, std::string_view tag, const Carriageway& way, Stretch along, Stretch across,
