@@ -108,7 +108,9 @@ TEST(TestCity, TheRoundaboutLeadsBackToTheCarPark) {
     drive.driver.getReady();
     ASSERT_TRUE(drive.driver.drive({.path = path, .speed = 20}));
     drive.hands.press(Pedal::None);
-    EXPECT_TRUE(drive.play.waitUntil([&] { return drive.play.game.scene().name() == scenes::kParking; }, 40));
+    drive.play.game.input().keyDown(Key::Up);
+    EXPECT_TRUE(drive.play.waitUntil([&] { return drive.play.game.scene().name() == scenes::kParking; }, 15))
+        << drive.play.game.scene().name();
 }
 
 class LongTour : public testing::TestWithParam<int> {};

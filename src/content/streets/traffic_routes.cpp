@@ -7,13 +7,13 @@ namespace {
 
 constexpr int kMiddleLane = 2;
 
-/// Empty if the block is not bounded by crossings, or if the route would queue where others turn round.
+/// Empty if the block is not bounded by crossings, or if the route would get in the way of a U-turn.
 TrafficRoute roundTheBlock(const Carriageway& first, Instruction::Code turn) {
     TrafficRoute route;
     const Carriageway* way = &first;
     do {
         if (way->to.plan.kind != JunctionKind::Crossing) return {};
-        if (turn == Instruction::Left && way->road.uTurn && way->forwards) return {};
+        if (way->road.uTurn) return {};
         route.push_back({way, turn == Instruction::Left ? 1 : way->lanes(), turn});
         way = &route.back().nextWay();
     } while (way != &first);
