@@ -8,7 +8,7 @@
 namespace kb {
 namespace {
 
-constexpr float kSpacing = 75;  // metres between the cars of a lane, as they lie asleep
+constexpr float kSpacing = 95;  // metres between the cars of a lane, as they lie asleep
 constexpr TrafficKind kCars[] = {TrafficKind::Saloon, TrafficKind::Saloon,      TrafficKind::Hatchback,
                                  TrafficKind::Suv,    TrafficKind::LargeSaloon, TrafficKind::Minivan,
                                  TrafficKind::Suv,    TrafficKind::Truck};
