@@ -82,6 +82,23 @@ TEST(Course, EightyPassesAndLessFailsAndStoresNothing) {
         EXPECT_EQ(drive.codes().back(), passed ? CourseFault::Passed : CourseFault::Failed);
         EXPECT_EQ(drive.play.game.store().get(keys::kCourseLicence), passed);
         EXPECT_EQ(drive.play.game.store().get(keys::kCourseStage), CourseStage::FullCourse + passed);
+        drive.hands.wait(3);
+        drive.play.press(Key::Return);
+        drive.play.wait(1);
+        EXPECT_TRUE(drive.play.canPress("scrollp/Begin"));
+    }
+}
+
+TEST(Course, ThePauseMenuLeadsOnBackToTheStagesAndHome) {
+    for (const std::string_view button : {"CONTINUEButton", "AGAINButton", "HOMEButton"}) {
+        SCOPED_TRACE(button);
+        CourseDrive drive(CourseStage::Hill);
+        drive.play.tap("PauseBTn");
+        drive.play.tap(button);
+        drive.play.wait(3);
+        EXPECT_FALSE(drive.halted());
+        EXPECT_EQ(drive.play.canPress("scrollp/Begin"), button == "AGAINButton");
+        EXPECT_EQ(drive.play.game.scene().name(), button == "HOMEButton" ? scenes::kShowroom : scenes::kCourse);
     }
 }
 
