@@ -115,7 +115,8 @@ TEST(TestCity, TheRoundaboutLeadsBackToTheCarPark) {
 
 class LongTour : public testing::TestWithParam<int> {};
 
-// Takes minutes; run it with --gtest_also_run_disabled_tests after changing the streets or the traffic.
+// Run it with --gtest_also_run_disabled_tests after changing the streets or the traffic. Four of the seeds still fail:
+// cars turning out of the ring road's T-junctions meet the tour's car, and now and then one mounts a kerb.
 TEST_P(LongTour, DISABLED_TrafficAndSignalsBehaveForHalfAnHour) {
     const int seed = GetParam();
     if (seed % 2) return tour(seed, StartPosition::RingRoad, testCityStreets().way("B0", "A0"), 1800);
