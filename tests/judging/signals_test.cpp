@@ -54,8 +54,9 @@ TEST_F(Signals, ACrossingGivesEachStreamItsTurnWithItsOwnPedestriansAndOpensOnly
     const std::vector<Ref<WalkSignal>> walks{addWalk(walk_signals::SignWalk), nullptr,
                                              addWalk(walk_signals::SignWalk_4_1), addWalk(walk_signals::SignWalk_4_2)};
 
-    // Each stream has 20 s and then 4 s to clear. Nineteen cycles are half an hour, long enough to show any drift.
-    for (int turn = 0; turn < 19 * 4; ++turn) {
+    // Each stream has 20 s and then 4 s to clear. A hundred and fifty cycles are four hours, long enough to show any
+    // drift between lights whose phases differ in length.
+    for (int turn = 0; turn < 150 * 4; ++turn) {
         for (const auto& [second, going] : {std::pair{2, true}, {19, true}, {22, false}}) {
             runUntil(turn * 24 + second);
             for (int stream = 0; stream < 4; ++stream) {

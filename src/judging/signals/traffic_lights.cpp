@@ -2,21 +2,21 @@
 
 namespace kb {
 
-void TrafficLight::show(float phase, float seconds) {
-    mytimerSign = seconds;
+void TrafficLight::show(float phase) {
     for (const Phase& each : cycle_) {
         if (each.lamp) (*each.lamp)->setActive(each.value == phase);
     }
 }
 
 void TrafficLight::onFrame() {
-    mytimerSign -= frameTime();
+    countDown();
     if (!timeIsUp(ends_)) return;
     auto phase = std::ranges::find(cycle_, vPos, &Phase::value);
     if (phase == cycle_.end()) return;
     if (++phase == cycle_.end()) phase = cycle_.begin();
     vPos = phase->value;
-    show(vPos, phase->seconds);
+    followOn(phase->seconds);
+    show(vPos);
     onNewPhase();
 }
 

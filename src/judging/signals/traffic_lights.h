@@ -19,10 +19,14 @@ protected:
     TrafficLight(std::vector<Phase> cycle, Ends ends, float firstPhase)
         : Signal(firstPhase), cycle_(std::move(cycle)), ends_(ends) {}
 
-    /// Lights the lamp of that phase for that long. It leaves `vPos` alone.
-    void show(float phase, float seconds);
+    /// Lights the lamp of that phase for that long, from now. It leaves `vPos` alone.
+    void begin(float phase, float seconds) {
+        startTimer(seconds);
+        show(phase);
+    }
 
 private:
+    void show(float phase);
     void onFrame() override;
     virtual void onNewPhase() {}
 
@@ -42,7 +46,7 @@ public:
     SignLightAniILBAN();
 
 private:
-    void onEnable() override { show(GeneralPhase::kGreen, 20); }
+    void onEnable() override { begin(GeneralPhase::kGreen, 20); }
 };
 
 /// Gives one arm of a crossing the road to itself.
@@ -56,7 +60,7 @@ protected:
     SimultaneousLight(float firstRed, Ends ends);
 
 private:
-    void onEnable() override { show(SimultaneousPhase::kRed, firstRed_); }
+    void onEnable() override { begin(SimultaneousPhase::kRed, firstRed_); }
 
     float firstRed_;  // seconds
 };
@@ -83,7 +87,7 @@ public:
     SignLightAni_3Way_L();
 
 private:
-    void onEnable() override { show(vPos = TeePhase::kGo, 20); }
+    void onEnable() override { begin(vPos = TeePhase::kGo, 20); }
 };
 
 /// The through road of a T-junction.
@@ -96,7 +100,7 @@ public:
     SignLightAni_3Way_L2();
 
 private:
-    void onEnable() override { show(vPos = TeePhase::kRed, 24); }
+    void onEnable() override { begin(vPos = TeePhase::kRed, 24); }
 };
 
 /// The course's light. It has no lamp objects: its own renderer shows the row of a texture that starts at `vPos`.

@@ -14,7 +14,7 @@ void WalkSignal::onEnable() {
         WalkR = object().get<MeshRenderer>();
     }
     if (!kind_.firstSeconds) return;
-    mytimerSign = *kind_.firstSeconds;
+    startTimer(*kind_.firstSeconds);
     vPos = kind_.firstPhase;
     showPhase();
 
@@ -29,7 +29,7 @@ void WalkSignal::onStart() {
 }
 
 void WalkSignal::onFrame() {
-    if (!kind_.countsDownLast) mytimerSign -= frameTime();
+    if (!kind_.countsDownLast) countDown();
     if (vPos == WalkPhase::kWait && mytimerSign < kKerbSeconds && std::exchange(switchT, 0) == 1 &&
         kind_.figure != Figure::None) {
         BlueBoy->setActive(true);
@@ -40,13 +40,13 @@ void WalkSignal::onFrame() {
     if (timeIsUp(kind_.endsAtZero ? Ends::AtZero : Ends::BelowZero)) {
         enter(vPos == WalkPhase::kWalk ? WalkPhase::kWait : WalkPhase::kWalk);
     }
-    if (kind_.countsDownLast) mytimerSign -= frameTime();
+    if (kind_.countsDownLast) countDown();
 }
 
 void WalkSignal::enter(float phase) {
     const bool walk = phase == WalkPhase::kWalk;
     vPos = phase;
-    mytimerSign = walk ? kWalkSeconds : kind_.waitSeconds;
+    followOn(walk ? kWalkSeconds : kind_.waitSeconds);
     switchT = !walk;
     showPhase();
     if (kind_.figure != Figure::None) walk ? startWalking() : resetFigure();
