@@ -34,6 +34,65 @@ TEST_F(Traffic, AWaypointAndAWallAtNoDistanceLeaveTheCarSound) {
     EXPECT_TRUE(std::isfinite(car.wheels[0]->steerAngle));
 }
 
+TEST_F(Traffic, CarsThatCollideOutOfSightBothGoBackToWhereTheyStartedAtRest) {
+    Object& player = scene().add("Player", kForward * 500.0f);
+    std::vector<AICAR*> cars;
+    for (const float x : {-30, 30}) {
+        AICAR& car = addCar({kRight * x});
+        car.MainCar = player;
+        for (const float z : {-50, 20, 300}) car.path.push_back(scene().add("Waypoint").setPosition({x, 0, z}));
+        car.currentPathObj = 1;
+        cars.push_back(&car);
+    }
+    run(3);
+    // The second swerves into the side of the first, where no ray looks.
+    cars[1]->object().setPosition(cars[0]->object().position() + kRight * 1.6f);
+    for (int frame = 0; frame < 10 && cars[0]->object().activeSelf() && cars[1]->object().activeSelf(); ++frame)
+        frames();
+
+    for (const AICAR* car : cars) {
+        const Vec3 start = kRight * (car == cars[0] ? -30.0f : 30.0f);
+        EXPECT_TRUE(near(car->object().position() * Vec3(1, 0, 1), start, 0.5f));
+        EXPECT_LT(car->RGBDY->speed(), 1);
+        EXPECT_EQ(car->currentPathObj, 1);
+    }
+    EXPECT_FALSE(cars[0]->object().activeSelf() && cars[1]->object().activeSelf());
+}
+
+TEST_F(Traffic, AtATJunctionEachYellowHasTwoSecondsToItself) {
+    const StreetNetwork& streets = testCityStreets();
+    const Junction& junction = streets.junction("B4");
+    Scenery scenery(scene().add("Scenery"));
+    const StreetSignals signals(scene().add("Signals"), scenery, streets);
+    const TrafficLight& stem = *signals.at(junction, junction.stem()).light;
+    const TrafficLight& through = *signals.at(junction, junction.stem() + 1).light;
+
+    struct Stream {
+        const TrafficLight& light;
+        bool went = false;
+        double yellowSince = -100;
+    };
+    std::array streams{Stream{stem}, Stream{through}};
+    int starts = 0;
+    for (int frame = 0; frame < 5 * 64 * 60; ++frame) {
+        frames();
+        const double now = game.clock().time();
+        for (int own = 0; own < 2; ++own) {
+            Stream& stream = streams[own];
+            const Stream& other = streams[1 - own];
+            const bool goes = stream.light.vPos == TeePhase::kGo;
+            if (goes && !stream.went && now > 3) {
+                EXPECT_GE(now - other.yellowSince, 2 - kFrameTime - 1e-3) << now;
+                ++starts;
+            }
+            if (stream.light.vPos == TeePhase::kYellow && stream.yellowSince < now - 5) stream.yellowSince = now;
+            stream.went = goes;
+        }
+        ASSERT_FALSE(streams[0].went && streams[1].went) << now;
+    }
+    EXPECT_EQ(starts, 9);
+}
+
 TEST_F(Traffic, WaitsBehindTheLineAtRedAndGoesOnGreen) {
     const StreetNetwork& streets = testCityStreets();
     const Carriageway& way = streets.way("A2", "B2");  // red for the first 48 s
@@ -46,7 +105,7 @@ TEST_F(Traffic, WaitsBehindTheLineAtRedAndGoesOnGreen) {
     const auto pastLine = [&] { return car.object().position().x - way.at(way.stopLine()).position.x; };
 
     run(14);
-    EXPECT_NEAR(car.RGBDY->speed() * 3.6f, 54, 5);
+    EXPECT_NEAR(car.RGBDY->speed() * 3.6f, 60, 3);
     run(33);
     EXPECT_LT(car.RGBDY->speed(), 0.1f);
     EXPECT_NEAR(pastLine(), -2.5f, 1.8f);

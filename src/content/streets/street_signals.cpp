@@ -11,6 +11,20 @@ namespace {
 
 using enum Lens;
 
+/// Switches a T-junction's stem light on a little after those of the through road. The stem's left arrow and yellow
+/// last 24 s, the through road's red only 20 s, so their cycles overlap by 4 s. Switched on together, the stem's arrow
+/// would come on with the through road's yellow; this way each yellow has 2 s to itself before the other stream goes.
+class StemLightDelay : public Component {
+public:
+    static constexpr float kDelay = 2;  // seconds
+
+    Ref<SignLightAni_3Way_L> light;
+
+private:
+    void onStart() override { callAfter("SwitchOn", kDelay, &StemLightDelay::SwitchOn); }
+    void SwitchOn() { light->setEnabled(true); }
+};
+
 /// One over the zebra crossing, and one beyond the junction for whoever waits at the line.
 std::vector<Pose> addMasts(Scenery& scenery, const Carriageway& way) {
     constexpr float kBehindKerb = 0.9f;
@@ -33,9 +47,12 @@ TrafficLight& addLight(Object& object, const Carriageway& way, const std::vector
     const int arm = way.to.armOf(way);
     if (way.to.plan.kind == JunctionKind::Tee && arm == way.to.stem()) {
         auto& light = object.add<SignLightAni_3Way_L>();
-        light.HidenSignLeft_R_Left = lamp({Red, LeftArrow});
-        light.HidenSignLeft_Y = lamp({Yellow});
+        light.HidenSignLeft_R_Left = lamp({Red, LeftArrow}).setActive(false);
+        light.HidenSignLeft_Y = lamp({Yellow}).setActive(false);
         light.HidenSignLeft_R = lamp({Red});
+        light.vPos = TeePhase::kRed;
+        light.setEnabled(false);
+        object.add<StemLightDelay>().light = light;
         return light;
     }
     if (way.to.plan.kind == JunctionKind::Tee) {
