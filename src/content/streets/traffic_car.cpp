@@ -91,10 +91,11 @@ AICAR& addTrafficCar(Object& parent, const Pose& onGround, TrafficKind kind, Ran
     addWheels(car, model);
     tuneSteering(car, layout, layout.rearWheel.z - origin.z);
 
-    // Drag balances the motor a little over 50 km/h, which a car must reach to look far ahead again.
+    // Drag balances the motor at the cruising speed. After a stop a car looks only 7.5 m ahead until it has reached
+    // 50 km/h again (a bus or a truck 20), so it must get there briskly, and not linger just below.
     const bool heavy = car.Bus || car.DumpTruck;
-    const float cruising = (heavy ? 44 : random.range(54, 57)) / 3.6f;
-    car.maxTorque = car.Bus ? 120 : heavy ? 80 : 380 * layout.wheelRadius;
+    const float cruising = (heavy ? 44 : random.range(58, 62)) / 3.6f;
+    car.maxTorque = car.Bus ? 120 : heavy ? 80 : 600 * layout.wheelRadius;
     car.RGBDY = object.add<RigidBody>(kMass);
     car.RGBDY->drag = car.maxTorque * car.wheels.count() / (layout.wheelRadius * kMass * cruising);
 

@@ -147,11 +147,22 @@ void AICAR::onContactEnter(const Collision& collision) {
     if (collision.other->tag != tags::kTraffic ||
         lengthSquared(MainCar->position() - object().position()) < kOutOfSight)
         return;
-    currentPathObj = BackUpcurrentPathObj;
-    object().setPose(backUp_).snap();
-    collision.other->setActive(false);
+    goBack();
+    // The other goes back too, or its manager would wake it where it crashed, heading for the waypoint it started
+    // with, and it would cross the kerbs to reach it.
+    AICAR& other = *collision.other->get<AICAR>();
+    other.goBack();
+    other.object().setActive(false);
     // The player may be driving over that very place. Asleep, the car is woken only at a distance.
     if (lengthSquared(MainCar->position() - object().position()) < kOutOfSight) object().setActive(false);
+}
+
+void AICAR::goBack() {
+    currentPathObj = BackUpcurrentPathObj;
+    object().setPose(backUp_).snap();
+    // Else it would go on at the speed of the crash, now sideways.
+    RGBDY->setVelocity(kZero);
+    RGBDY->setAngularVelocity(kZero);
 }
 
 }  // namespace kb

@@ -53,6 +53,8 @@ private:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
     void onContactEnter(const Collision& collision) override;
+    /// To where it was enabled, at rest, and heading for the waypoint that it was heading for then.
+    void goBack();
 
     void steer();
     void sense();
