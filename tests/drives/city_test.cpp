@@ -5,6 +5,7 @@
 #include "common/scene_names.h"
 #include "common/start_position.h"
 #include "common/tags.h"
+#include "content/roads/paving.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/scene.h"
 #include "harness/city_tour.h"
@@ -14,9 +15,14 @@
 namespace kb {
 namespace {
 
+/// Where the player's car touched traffic, and when.
 struct BumpCounter : Component {
-    int bumps = 0;
-    void onContactEnter(const Collision& collision) override { bumps += collision.other->tag == tags::kTraffic; }
+    std::vector<std::string> bumps;
+    void onContactEnter(const Collision& collision) override {
+        if (collision.other->tag != tags::kTraffic) return;
+        const Vec3 place = glm::round(object().position());
+        bumps.push_back(fmt::format("at {:.0f} s near {}, {}", scene().game().clock().time(), place.x, place.z));
+    }
 };
 
 /// Watches the signals and the traffic in sight, frame by frame.
@@ -46,7 +52,8 @@ struct CityWatch {
             blinks += car->LensRL->activeSelf() || car->LensRR->activeSelf();
             if (body.up().y < 0.9f) complain("overturned", *car);
             if (stood > 2 * 96) complain("stuck", *car);
-            if (car->wheels[0]->groundHit().value_or(WheelHit{}).point.y > 0.1f) complain("off the road", *car);
+            if (car->wheels[0]->groundHit().value_or(WheelHit{}).point.y > 0.8f * kKerbHeight)
+                complain("off the road", *car);
         }
         framesWithTraffic += moving;
     }
@@ -85,7 +92,7 @@ void tour(std::uint64_t seed, int start, const Carriageway& first, float seconds
     TestDriver(play).getReady();
 
     EXPECT_GT(tourCity(play, first, seconds, seed), 2 * seconds);
-    EXPECT_EQ(counter.bumps, 0);
+    EXPECT_THAT(counter.bumps, testing::IsEmpty());
     EXPECT_THAT(watch.complaints, testing::IsEmpty());
     EXPECT_GT(watch.blinks, 0);
     EXPECT_GT(watch.framesWithTraffic, watch.frames / 2);
@@ -94,6 +101,10 @@ void tour(std::uint64_t seed, int start, const Carriageway& first, float seconds
 
 TEST(TestCity, TrafficAndSignalsBehaveDuringATour) {
     tour(1, StartPosition::Downtown, testCityStreets().way("B1", "B2"), 240);
+}
+
+TEST(TestCity, TrafficAndSignalsBehaveOnTheRingRoad) {
+    tour(2, StartPosition::RingRoad, testCityStreets().way("B0", "A0"), 240);
 }
 
 TEST(TestCity, TheRoundaboutLeadsBackToTheCarPark) {
@@ -115,8 +126,7 @@ TEST(TestCity, TheRoundaboutLeadsBackToTheCarPark) {
 
 class LongTour : public testing::TestWithParam<int> {};
 
-// Run it with --gtest_also_run_disabled_tests after changing the streets or the traffic. Four of the seeds still fail:
-// cars turning out of the ring road's T-junctions meet the tour's car, and now and then one mounts a kerb.
+// Run it with --gtest_also_run_disabled_tests after changing the streets, the signals or the traffic.
 TEST_P(LongTour, DISABLED_TrafficAndSignalsBehaveForHalfAnHour) {
     const int seed = GetParam();
     if (seed % 2) return tour(seed, StartPosition::RingRoad, testCityStreets().way("B0", "A0"), 1800);

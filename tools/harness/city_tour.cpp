@@ -8,12 +8,17 @@ namespace kb {
 namespace {
 
 constexpr float kTownSpeed = 45, kSchoolSpeed = 27;
+constexpr float kJunctionRadius = 20;  // metres
+constexpr float kCrawl = 1;            // m/s
 
-/// It keeps to its lane, which a left turn from an avenue begins by leaving.
-const Movement& chooseMovement(const Carriageway& way, int lane, Random& random) {
+/// It keeps to its lane, which a left turn from an avenue begins by leaving, except on the ring road, where it moves
+/// over when nobody is beside it in the other lane.
+const Movement& chooseMovement(const Carriageway& way, int lane, const std::function<bool(int)>& laneIsFree,
+                               Random& random) {
     std::vector<const Movement*> choices;
     for (const Movement& each : way.to.movements) {
-        const bool reachable = std::max(each.inLane, 1) == lane || way.road.kind == RoadKind::Ring;
+        const int inLane = std::max(each.inLane, 1);
+        const bool reachable = inLane == lane || (way.road.kind == RoadKind::Ring && laneIsFree(inLane));
         if (each.in == &way && reachable && each.out->road.kind != RoadKind::Drive) choices.push_back(&each);
     }
     return *choices[random.index(choices.size())];
@@ -53,10 +58,19 @@ float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uin
     int lane = way->lanes();
     float covered = 0;
     while (seconds > 0) {
-        const Movement& movement = chooseMovement(*way, lane, random);
         const Route centre(way->line({0, way->length()}, 0, 5));
         const float start = centre.nearest(driver.axlePoint(0.5f), way->length() / 2, way->length());
         const float offset = centre.offset(driver.axlePoint(0.5f), start);
+        const auto laneIsFree = [&](int wanted) {
+            return std::ranges::none_of(traffic, [&](const AICAR* car) {
+                const Vec3 place = car->object().position();
+                if (!car->object().activeSelf() || distance(place, driver.axlePoint(0.5f)) > 40) return false;
+                const float along = centre.nearest(place, start, 40);
+                return along > start - 25 && along < start + 15 &&
+                       std::abs(centre.offset(place, along) - way->laneOffset(wanted)) < kLaneWidth / 2 + 0.5f;
+            });
+        };
+        const Movement& movement = chooseMovement(*way, lane, laneIsFree, random);
         const Stretch shift = movement.inLane == Carriageway::kTurnLane
                                   ? Stretch{way->median()->to, way->turnLane()->from}
                                   : Stretch{start, start + 40};
@@ -68,21 +82,34 @@ float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uin
         const float line = paths::lengthOf(path) + distance(path.back(), movement.path.front()) - driver.noseAhead();
         path.insert(path.end(), movement.path.begin(), movement.path.end());
         const Route route(path);
+        const Vec3 junction = way->to.centre();
 
         const auto watch = [&](Intent& intent) {
             seconds -= play.frameTime();
             intent.finished = seconds <= 0;
             intent.speed = way->road.schoolZone ? kSchoolSpeed : kTownSpeed;
             const bool canStop = line - intent.along > driver.car().currentSpeed / 4 - 1;
-            intent.stopAt = canStop && mustWait(signals, movement) ? line - 1 : route.length() + 100;
+            bool holdBack = mustWait(signals, movement);
+            intent.stopAt = route.length() + 100;
             for (const AICAR* car : traffic) {
-                if (!car->object().activeSelf()) continue;
-                const Vec3 tail = car->wheels[car->wheels.count() - 1]->object().position();
-                if (distance(tail, driver.axlePoint(0.5f)) > 50) continue;
-                const float along = route.nearest(tail, intent.along + 25, 25);
-                if (along > intent.along + 2 && std::abs(route.offset(tail, along)) < 1.9f)
-                    intent.stopAt = std::min(intent.stopAt, along - 8);
+                if (!car->object().activeSelf() || distance(car->object().position(), driver.axlePoint(0.5f)) > 50)
+                    continue;
+                // Any of its wheels in the way, as when it swings out of the lane to turn.
+                float along = route.length() + 100;
+                for (const Ref<WheelCollider>& wheel : car->wheels) {
+                    const Vec3 point = wheel->object().position();
+                    const float at = route.nearest(point, intent.along + 25, 25);
+                    if (at > intent.along + 2 && std::abs(route.offset(point, at)) < 1.9f) along = std::min(along, at);
+                }
+                const bool ahead = along < route.length();
+                if (ahead) intent.stopAt = std::min(intent.stopAt, along - 8);
+                // It does not follow a car into the junction unless there is room beyond, and it lets whatever is
+                // crossing the junction clear it first.
+                const bool inJunction = distance(car->object().position(), junction) < kJunctionRadius;
+                const bool stopped = car->RGBDY->speed() < kCrawl;
+                if (ahead ? along - 8 > line && stopped : inJunction && !stopped) holdBack = true;
             }
+            if (canStop && holdBack) intent.stopAt = std::min(intent.stopAt, line - 1);
         };
         const Vec3 before = driver.axlePoint(0.5f);
         const LegReport report =
