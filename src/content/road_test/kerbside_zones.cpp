@@ -7,6 +7,7 @@
 #include "content/vehicles/vehicle_model.h"
 #include "engine/game.h"
 #include "judging/road/lane_judges.h"
+#include "world/traffic/activation.h"
 
 namespace kb::road_test {
 namespace {
@@ -30,6 +31,11 @@ void addStoppedTruck(const Zones& zones, const Pose& place) {
     ground.at(kZero).solid(kZero, {size.x, layout.body.max.y - layout.groundY, size.y});
     ground.at(kZero).shade(size - 0.5f, 0.75f, 0.62f);
     ground.finish();
+
+    // It is drawn only when the player is near.
+    auto& shown = zones.addMarker("StoppedTruckShown", place).add<StopTruckOnOff>();
+    shown.MainCar = zones.scorer().MainCar;
+    shown.AICarBody = truck;
 
     zones.add<StopTruck2>(place, size + 2 * kClearance);
     auto& hit = zones.add<StopTruck>(place, size + 0.1f);

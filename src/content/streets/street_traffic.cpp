@@ -67,10 +67,13 @@ private:
         }
     }
 
+    /// The ring road is the trucks' way round the town, and they are always seen to be on it: they wake much
+    /// further off than other traffic.
     AICAR& addManagedCar(const Pose& start, TrafficKind kind) {
         AICAR& car = addTrafficCar(fleet_, start, kind, random_);
         car.MainCar = player_;
-        auto& manager = fleet_.addChild("Start").setPose(car.object().pose()).add<AICARM>();
+        Object& place = fleet_.addChild("Start").setPose(car.object().pose());
+        AICARM& manager = kind == TrafficKind::DumpTruck ? place.add<AICARM_RingWay>() : place.add<AICARM>();
         manager.MainCar = player_;
         manager.AICarObject = car.object().setActive(false);
         return car;
