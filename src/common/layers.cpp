@@ -15,7 +15,8 @@ PhysicsSettings gamePhysics() {
     layers.set(layerMask(Zone), layerMask(MainCar), true);
     layers.set(layerMask(KerbZone), layerMask(Wheel), true);
     layers.set(layerMask(TrafficZone), layerMask(AICar), true);
-    physics.zoneLayers = layerMask(Zone, KerbZone, TrafficZone, Beeper);
+    layers.set(layerMask(Detector), layerMask(DetectorZone), true);
+    physics.zoneLayers = layerMask(Zone, KerbZone, TrafficZone, Beeper, Detector, DetectorZone);
     return physics;
 }
 

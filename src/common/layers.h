@@ -19,6 +19,8 @@ enum Index : int {
     TrafficZone,   ///< Triggers for traffic alone.
     StopWall,      ///< Triggers that touch nothing; only rays find them.
     Person,        ///< The driver on foot.
+    Detector,      ///< A trigger that goes with the player's vehicle and wakes traffic,
+    DetectorZone,  ///< and the zones that it sets off.
 };
 }  // namespace Layer
 

@@ -2,6 +2,8 @@
 
 #include "common/layers.h"
 #include "content/city/city_plan.h"
+#include "content/scenery/paths.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
 #include "world/traffic/activation.h"
@@ -32,6 +34,82 @@ TEST_F(Traffic, AWaypointAndAWallAtNoDistanceLeaveTheCarSound) {
     EXPECT_TRUE(car.isBraking);
     EXPECT_LT(car.wheels[0]->brakeTorque, 1e6f);
     EXPECT_TRUE(std::isfinite(car.wheels[0]->steerAngle));
+}
+
+/// The trigger that the player's vehicle carries, by which traffic near it wakes.
+Object& addDetector(Scene& scene) {
+    Object& detector = scene.add("Detector", kUp * 1000.0f).setLayer(Layer::Detector);
+    detector.tag = tags::kTrafficDetector;
+    detector.add<RigidBody>().setKinematic(true);
+    detector.add<BoxCollider>(Vec3(2, 2, 4)).setTrigger(true);
+    return detector;
+}
+
+TEST_F(Traffic, AHiddenCarGoesOnAlongItsRouteAndWakesOnIt) {
+    AICAR& car = addCar({});
+    Object& route = scene().add("Route");
+    // North, and right at a corner with the radius of a kerb lane's.
+    constexpr float kRadius = 10.75f;
+    Path path{kZero};
+    for (int step = 0; step <= 9; ++step) {
+        const float angle = radians(10.0f * step);
+        path.push_back(Vec3(kRadius * (1 - std::cos(angle)), 0, 60 + kRadius * std::sin(angle)));
+    }
+    path.push_back(Vec3(kRadius + 60, 0, 60 + kRadius));
+    for (const Pose& pose : paths::every(path, 4)) {
+        car.path.push_back(scene().add("Waypoint").setPosition(pose.position));
+        route.addChild("Waypoint", pose.position + kUp * car.object().position().y);
+    }
+    auto& pair = scene().add("Pair").setLayer(Layer::DetectorZone).add<AICarOnOff>();
+    pair.object().add<SphereCollider>(20).setTrigger(true);
+    pair.AICarBody = car.object().setActive(false);
+    pair.imt7 = car;
+    pair.pathGroup2 = route;
+    pair.distFromPath = 3;
+    Object& detector = addDetector(scene());
+
+    run(22);  // about 88 m: round the corner
+    const Vec3 there = car.object().position();
+    EXPECT_GT(there.x, 15);
+    EXPECT_NEAR(there.z, 70.75f, 1);
+    detector.setPosition(there);
+    run(0.6f);
+    ASSERT_TRUE(car.object().activeSelf());
+    EXPECT_GT(car.object().forward().x, 0.95f);
+    EXPECT_GT(car.path[car.currentPathObj]->position().x, there.x);
+
+    // Put to sleep by a crash, it is carried on, and goes on so when the player leaves.
+    car.object().setActive(false);
+    run(3);
+    detector.setPosition(kUp * 1000.0f);
+    run(3);
+    EXPECT_GT(car.object().forward().x, 0.95f);
+    EXPECT_GT(car.object().position().x, there.x + 20);
+}
+
+TEST_F(Traffic, ACarThatDrivesOnlyNearThePlayerStandsWhereItStopsAndGoesOnFromThere) {
+    AICAR& car = addCar({});
+    for (float z = 0; z < 400; z += 8) car.path.push_back(scene().add("Waypoint").setPosition({0, 0, z}));
+    car.currentPathObj = 1;
+    Object& zone = scene().add("Zone", kForward * 50.0f).setLayer(Layer::DetectorZone);
+    zone.add<BoxCollider>(Vec3(40, 20, 100)).setTrigger(true);
+    zone.add<ScripOnOff>().CARscript = car;
+    Object& detector = addDetector(scene());
+    detector.setPosition(kForward * 50.0f);
+
+    run(8);
+    EXPECT_GT(car.currentPathObj, 3);
+    detector.setPosition(kUp * 1000.0f);
+    run(6);
+    const Vec3 stood = car.object().position();
+    const int heading = car.currentPathObj;
+    EXPECT_LT(car.RGBDY->speed(), 0.1f);
+    run(5);
+    EXPECT_TRUE(near(car.object().position(), stood, 0.05f));
+    EXPECT_EQ(car.currentPathObj, heading);
+    detector.setPosition(kForward * 50.0f);
+    run(5);
+    EXPECT_GT(car.object().position().z, stood.z + 5);
 }
 
 TEST_F(Traffic, CarsThatCollideOutOfSightBothGoBackToWhereTheyStartedAtRest) {

@@ -2,13 +2,17 @@
 
 #include <set>
 
+#include "common/layers.h"
 #include "engine/game.h"
+#include "engine/physics/collider.h"
 #include "world/traffic/activation.h"
+#include "world/traffic/traffic_tags.h"
 
 namespace kb {
 namespace {
 
-constexpr float kSpacing = 95;  // metres between the cars of a lane, as they lie asleep
+constexpr float kSpacing = 95;         // metres between the cars of a lane, as they lie asleep
+constexpr float kHoldingBrake = 8000;  // N m a wheel
 constexpr TrafficKind kCars[] = {TrafficKind::Saloon, TrafficKind::Saloon,      TrafficKind::Hatchback,
                                  TrafficKind::Suv,    TrafficKind::LargeSaloon, TrafficKind::Minivan,
                                  TrafficKind::Suv,    TrafficKind::Truck};
@@ -26,13 +30,34 @@ public:
             for (const Ref<Object>& waypoint : waypointsFor(route[i], route[(i + 1) % route.size()].lane))
                 path.push_back(waypoint);
         }
+        const std::optional<Bounds> block = blockOf(route, path);
         for (std::size_t i = 0; i < route.size(); ++i) {
             // Routes share the ring road; the first to come along a lane fills it.
-            if (filled_.insert({route[i].way, route[i].lane}).second) fill(route[i], path, firsts[i]);
+            if (filled_.insert({route[i].way, route[i].lane}).second) fill(route[i], path, firsts[i], block);
         }
     }
 
 private:
+    /// How a car is woken and put to sleep.
+    enum class Keeping {
+        Asleep,     ///< Until the player is a little out of sight, and back where it started when left behind.
+        AlwaysOut,  ///< Standing wherever it was while the player is away from its block.
+        Gliding,    ///< On along its route, unseen, while the player is away.
+    };
+
+    /// The ground round a route that goes round one block, within which the player may see its cars.
+    static std::optional<Bounds> blockOf(const TrafficRoute& route, const List<Ref<Object>>& path) {
+        constexpr float kOutOfSight = 150;  // metres; traffic is drawn to 125
+        const bool roundABlock = route.size() == 4 && std::ranges::all_of(route, [&](const RouteLeg& leg) {
+                                     return leg.turn != Instruction::Straight && leg.turn == route.front().turn;
+                                 });
+        if (!roundABlock) return std::nullopt;
+        Bounds bounds;
+        for (const Ref<Object>& waypoint : path) bounds.add(waypoint->position());
+        const Vec3 margin(kOutOfSight, 20, kOutOfSight);
+        return Bounds{bounds.min - margin, bounds.max + margin};
+    }
+
     const List<Ref<Object>>& waypointsFor(const RouteLeg& leg, int nextLane) {
         List<Ref<Object>>& list = byLeg_[leg];
         if (list.count() > 0) return list;
@@ -41,7 +66,7 @@ private:
     }
 
     /// Nobody starts on a slope, or where the road test sets off.
-    void fill(const RouteLeg& leg, const List<Ref<Object>>& path, int first) {
+    void fill(const RouteLeg& leg, const List<Ref<Object>>& path, int first, const std::optional<Bounds>& block) {
         const Carriageway& way = *leg.way;
         const bool besideStart = std::ranges::any_of(way.road.layBys, [&](const LayBy& layBy) {
             return way.from.plan.kind == JunctionKind::Tee && layBy.forwards == way.forwards;
@@ -57,26 +82,56 @@ private:
             if (leg.turn != Instruction::Right && leg.lane == 2 && random_.chance(0.14f))
                 kind = way.road.kind == RoadKind::Avenue ? TrafficKind::Bus : TrafficKind::DumpTruck;
             const bool stops = std::exchange(busDue, false);
-            AICAR& car = addManagedCar(start, stops ? TrafficKind::Bus : kind);
+            if (stops) kind = TrafficKind::Bus;
+            AICAR& car = addTrafficCar(fleet_, start, kind, random_);
+            car.MainCar = player_;
             if (car.Bus) car.Busstop = stops ? addBusStop(fleet_, way) : fleet_.addChild("NoStop");
             car.path = path;
             car.currentPathObj = first;
             while (car.object().pointToLocal(path[car.currentPathObj]->position()).z < car.distFromPath ||
                    distance(path[car.currentPathObj]->position(), start.position) > 20)
                 ++car.currentPathObj;
+
+            // Buses keep to their timetable out of sight; delivery vans stay about their block.
+            if (stops) {
+                glide(car, start);
+            } else if (kind == TrafficKind::Truck && block) {
+                keepOut(car, *block);
+            } else {
+                manage(car);
+            }
         }
     }
 
     /// The ring road is the trucks' way round the town, and they are always seen to be on it: they wake much
     /// further off than other traffic.
-    AICAR& addManagedCar(const Pose& start, TrafficKind kind) {
-        AICAR& car = addTrafficCar(fleet_, start, kind, random_);
-        car.MainCar = player_;
+    void manage(AICAR& car) {
         Object& place = fleet_.addChild("Start").setPose(car.object().pose());
-        AICARM& manager = kind == TrafficKind::DumpTruck ? place.add<AICARM_RingWay>() : place.add<AICARM>();
+        AICARM& manager = car.DumpTruck ? place.add<AICARM_RingWay>() : place.add<AICARM>();
         manager.MainCar = player_;
         manager.AICarObject = car.object().setActive(false);
-        return car;
+    }
+
+    void keepOut(AICAR& car, const Bounds& block) {
+        car.setEnabled(false);
+        for (const Ref<WheelCollider>& wheel : car.wheels) wheel->brakeTorque = kHoldingBrake;
+        Object& zone = fleet_.addChild("Block", block.center()).setLayer(Layer::DetectorZone);
+        zone.add<BoxCollider>(block.size()).setTrigger(true);
+        zone.add<ScripOnOff>().CARscript = car;
+    }
+
+    void glide(AICAR& car, const Pose& start) {
+        constexpr float kWakeWithin = 135;  // metres: just beyond where it would be drawn
+        auto& pair = fleet_.addChild("Bus", car.object().position()).setLayer(Layer::DetectorZone).add<AICarOnOff>();
+        pair.object().add<SphereCollider>(kWakeWithin).setTrigger(true);
+        pair.AICarBody = car.object().setActive(false);
+        pair.imt7 = car;
+        pair.currentPathObj = car.currentPathObj;
+        pair.distFromPath = 3;  // so that it keeps to its lane round corners, and is woken on the road
+        // The same route, at the height at which the hidden bus is carried along it.
+        const Vec3 lift = kUp * (car.object().position().y - start.position.y);
+        pair.pathGroup2 = fleet_.addChild("BusRoute");
+        for (const Ref<Object>& waypoint : car.path) pair.pathGroup2->addChild("Waypoint", waypoint->position() + lift);
     }
 
     Object& waypoints_;
@@ -90,6 +145,10 @@ private:
 }  // namespace
 
 void addTraffic(Object& parent, const StreetNetwork& streets, const StreetSignals& signals, Object& player) {
+    Object& detector = player.addChild("TrafficDetector").setLayer(Layer::Detector);
+    detector.tag = tags::kTrafficDetector;
+    detector.add<BoxCollider>(Vec3(2, 2, 4), kUp).setTrigger(true);
+
     const std::vector<TrafficRoute> routes = trafficRoutes(streets);
     addTrafficControls(parent.addChild("Controls"), routes, signals);
     TrafficBuilder builder(parent, player);

@@ -24,6 +24,8 @@ void addWheels(AICAR& car, const VehicleModel& model) {
         wheel.object().setPosition(mesh->position() + kUp * (wheel.restHeight() - wheel.radius));
         car.wheels.push_back(wheel);
         car.wheelMeshes.push_back(mesh);
+        // It rides up and down with the suspension; the car turns it.
+        mesh->add<AIWheelScript>().myWheelCollider = wheel;
     }
 }
 

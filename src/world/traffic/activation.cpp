@@ -56,13 +56,13 @@ void AICarOnOff::onStart() {
 }
 
 void AICarOnOff::onFrame() {
-    constexpr float kSpeed = 4;          // m/s
-    constexpr float kDistFromPath = 10;  // metres
     Object& body = *AICarBody;
     if (body.activeSelf()) return;
     const Vec3 waypoint = path2[currentPathObj]->position();
-    body.setPosition(body.position() + body.forward() * (kSpeed * frameTime())).lookAt(waypoint);
-    if (length(projectOnPlane(waypoint - object().position(), kUp)) <= kDistFromPath)
+    body.setPosition(body.position() + body.forward() * (speed * frameTime())).lookAt(waypoint);
+    // Measured from the car itself: this trigger follows it only every half second, and a car that waited for it
+    // would have passed a waypoint close to it and turned back.
+    if (length(projectOnPlane(waypoint - body.position(), kUp)) <= distFromPath)
         currentPathObj = (currentPathObj + 1) % path2.count();
 }
 
@@ -74,7 +74,8 @@ void AICarOnOff::onTriggerEnter(Collider& other) {
 
 void AICarOnOff::onTriggerExit(Collider& other) {
     if (!isDetector(other)) return;
-    currentPathObj = imt7->currentPathObj;
+    // A car that was put to sleep meanwhile, as after a crash, has been carried on since, and knows no better.
+    if (AICarBody->activeSelf()) currentPathObj = imt7->currentPathObj;
     AICarBody->setActive(false);
 }
 
@@ -84,6 +85,13 @@ void ScripOnOff::onTriggerEnter(Collider& other) {
 
 void ScripOnOff::onTriggerExit(Collider& other) {
     if (isDetector(other)) callAfter("WheelColOff", 2, &ScripOnOff::WheelColOff);
+}
+
+void ScripOnOff::WheelColOff() {
+    // It stands where it stops, and must go on from there, not turn back for the waypoint that it first started with.
+    const int heading = CARscript->currentPathObj;
+    CARscript->setEnabled(false);
+    CARscript->currentPathObj = heading;
 }
 
 void StopTruckOnOff::AIMove() {

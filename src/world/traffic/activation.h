@@ -42,6 +42,8 @@ public:
     Ref<AICAR> imt7;
     Ref<Object> pathGroup2;  ///< The waypoints are the objects under it.
     int currentPathObj = 0;
+    float speed = 4;          ///< m/s, at which the hidden car is carried along.
+    float distFromPath = 10;  ///< Metres from a waypoint at which it makes for the next.
 
 private:
     void onStart() override;
@@ -62,7 +64,7 @@ private:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
     void WheelColOn() { CARscript->setEnabled(true); }
-    void WheelColOff() { CARscript->setEnabled(false); }
+    void WheelColOff();
 };
 
 /// Shows a parked vehicle only while the player is near.

@@ -49,6 +49,8 @@ void AICAR::onDisable() {
     // It will leave its zones without hearing of it, and must not wake still slowed or signalling.
     stopBlinker();
     SlowZone = arrowlightOnOff = ArrowZone = false;
+    // A car switched off on its wheels, as one that drives only near the player is, would go on blind.
+    setTorques(0, kDecelerationSpeed, wheels.count());
 }
 
 void AICAR::onFrame() {

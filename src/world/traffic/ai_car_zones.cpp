@@ -27,9 +27,10 @@ bool namesItsTurn(std::string_view tag) {
 void AICAR::onTriggerEnter(Collider& other) {
     const std::string& tag = other.object().tag;
     if (Bus && tag == tags::kBusBay) callAfter("BusCol", 7, &AICAR::BusCol);
+    // Zones reach a car that is switched off too; it must not be set going.
     if (tag == tags::kSlowZone) {
         SlowZone = true;
-        setTorques(0.5f * maxTorque, 0, wheels.count());
+        if (running()) setTorques(0.5f * maxTorque, 0, wheels.count());
     }
     if (tag == tags::kSignalZone || namesItsTurn(tag)) arrowlightOnOff = arrowlight1 = true;
     if (namesItsTurn(tag)) ArrowZone = true;
@@ -43,7 +44,7 @@ void AICAR::onTriggerExit(Collider& other) {
     if (Bus && tag == tags::kBusBay) Busstop->setActive(true);
     if (tag == tags::kSlowZone) {
         SlowZone = false;
-        setTorques(maxTorque, 0, wheels.count());
+        if (running()) setTorques(maxTorque, 0, wheels.count());
     }
     if (tag == tags::kSignalZone || namesItsTurn(tag)) {
         arrowlightOnOff = false;
