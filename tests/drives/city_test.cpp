@@ -71,6 +71,11 @@ struct CityWatch {
             const bool crossed = anyGoes(own) || goes(city.signals.at(junction, arm + 2), Instruction::Straight);
             if (own.walk && own.walk->vPos == WalkPhase::kWalk && crossed)
                 complaints.insert("walking against green at " + junction.plan.name);
+            // Its heads drawn by lamps and by texture, and the pedestrians of each, all agree.
+            if (!own.walk) continue;
+            for (const WalkSignal* each : own.walk->object().getAllBelow<WalkSignal>()) {
+                if (each->vPos != own.walk->vPos) complaints.insert("walk signals disagree at " + junction.plan.name);
+            }
         }
     }
 

@@ -2,7 +2,10 @@
 
 #include "content/scenery/shapes.h"
 #include "content/scenery/signs.h"
+#include "engine/game.h"
 #include "engine/render/light.h"
+#include "engine/render/texture.h"
+#include "judging/signals/phases.h"
 
 namespace kb {
 namespace {
@@ -56,7 +59,53 @@ Object& addLamp(Object& parent, MeshBuilder& mesh, float drawDistance) {
     return lamp;
 }
 
+float segmentDistance(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share = std::clamp(dot(point - from, along) / dot(along, along), 0.0f, 1.0f);
+    return length(point - (from + along * share));
+}
+
+/// Within a lens of unit size: a head, a body and two legs, striding or together.
+bool onFigure(Vec2 p, bool walk) {
+    if (length(p - Vec2(0, 0.3f)) < 0.09f) return true;
+    const float leg = walk ? 0.13f : 0.04f, arm = walk ? 0.12f : 0.06f;
+    return segmentDistance(p, {0, 0.16f}, {0, -0.08f}) < 0.075f ||
+           segmentDistance(p, {0, -0.08f}, {-leg, -0.36f}) < 0.04f ||
+           segmentDistance(p, {0, -0.08f}, {leg, -0.36f}) < 0.04f ||
+           segmentDistance(p, {0, 0.12f}, {-arm, -0.08f}) < 0.03f ||
+           segmentDistance(p, {0, 0.12f}, {arm, -0.08f}) < 0.03f;
+}
+
 }  // namespace
+
+MaterialPtr walkFaces(Assets& assets) {
+    const auto shade = [](Vec2 uv) {
+        constexpr Color kDark = rgb(0x25292D);
+        // Two heads side by side, each with the standing figure above the striding one.
+        const bool walking = uv.x < 0.5f;
+        const Vec2 lens(std::fmod(uv.x, 0.5f) * 2 - 0.5f, std::fmod(uv.y, 0.5f) * 2 - 0.5f);
+        const bool upper = uv.y >= 0.5f;
+        if (std::max(std::abs(lens.x), std::abs(lens.y)) > 0.46f) return kHousing;
+        if (!onFigure(lens, !upper)) return kHousing;
+        if (upper) return walking ? kDark : colourOf(Lens::Red);
+        return walking ? colourOf(Lens::Green) : kDark;
+    };
+    const TexturePtr picture = assets.get<Texture>(
+        "walk signal faces", [&] { return std::make_shared<Texture>(Picture::generate(128, 128, shade)); });
+    MaterialPtr material = materials::unlit(kWhite, picture);
+    material->textureOffset = {WalkPhase::kWait, 0};
+    return material;
+}
+
+MeshRenderer& addWalkFace(Object& parent, const Pose& head) {
+    MeshBuilder face;
+    shapes::panel(face, {0, 0, -0.03f}, {kWalkLens, 2 * kWalkLens}, {{0, 0}, {0.5f, 1}});
+    auto& renderer = parent.addChild("WalkFace", head.position, head.rotation)
+                         .add<MeshRenderer>(face.build(), walkFaces(parent.scene().game().assets()));
+    renderer.mergeable = false;
+    renderer.drawDistance = 90;
+    return renderer;
+}
 
 Pose addSignalMast(const Site& site, float reach, std::string_view name) {
     const Vec3 head(-reach, kHeadHeight, -0.3f), elbow = kUp * kHeadHeight;

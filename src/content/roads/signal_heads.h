@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/scenery/scenery.h"
+#include "engine/scene/assets.h"
 
 // The look of signals. A head is built dark, as scenery; each thing that it can show is an object laid over it.
 
@@ -18,5 +19,10 @@ Object& addSignalLamp(Object& parent, const std::vector<Pose>& heads, std::initi
 Pose addWalkSignalPost(const Site& site);
 /// The green figure of all the heads, or the red one.
 Object& addWalkLamp(Object& parent, const std::vector<Pose>& heads, bool walk);
+/// Both figures of a head, drawn by a texture whose left half shows walking and whose right half waiting; a material
+/// with it starts on waiting.
+MaterialPtr walkFaces(Assets& assets);
+/// A face that shows the left half of the texture, over the figures of the head.
+MeshRenderer& addWalkFace(Object& parent, const Pose& head);
 
 }  // namespace kb

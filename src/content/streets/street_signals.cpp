@@ -5,6 +5,8 @@
 #include "content/figures/pedestrians.h"
 #include "content/roads/paving.h"
 #include "content/roads/signal_heads.h"
+#include "engine/game.h"
+#include "engine/scene/scene.h"
 
 namespace kb {
 namespace {
@@ -87,30 +89,59 @@ const WalkSignal::Kind& walkKind(const Junction& junction, int arm) {
     return arm == junction.stem() ? SignWalk_3Way_L : SignWalk_3Way_L_2;
 }
 
-WalkSignal& addWalk(Object& object, Scenery& scenery, const Carriageway& way) {
+/// At a crossing the far head of each zebra is drawn by a texture, which every such head of its stream shares.
+const WalkSignal::Kind& drawnKind(int arm) {
+    using namespace walk_signals;
+    static constexpr std::array kDrawn{SignWalk_4_1_2, SignWalk1, SignWalk_4_2_2, SignWalk1};
+    return kDrawn[arm - 1];
+}
+
+/// The shared materials of drawn heads, one for each kind.
+using DrawnFaces = std::map<const WalkSignal::Kind*, MaterialPtr>;
+
+WalkSignal& addWalk(Object& object, Scenery& scenery, const Carriageway& way, DrawnFaces& faces) {
+    const Junction& junction = way.to;
+    const int arm = junction.armOf(way);
     const Site zebra = scenery.at(way.at(way.zebra()));
     std::vector<Pose> heads;
     for (const float turn : {-90, 90}) {
         const Vec3 foot(std::copysign(Carriageway::kZebraWidth / 2, turn), kKerbHeight, way.kerbOffset() + 0.9f);
         heads.push_back(addWalkSignalPost(zebra.at(kZero, turn).at(foot)));
     }
-    auto& signal = object.add<WalkSignal>(walkKind(way.to, way.to.armOf(way)));
+    const bool crossing = junction.plan.kind == JunctionKind::Crossing;
+    if (crossing) {
+        const WalkSignal::Kind& kind = drawnKind(arm);
+        auto& drawn = object.add<WalkSignal>(kind);
+        drawn.WalkR = addWalkFace(object, heads.back());
+        MaterialPtr& shared = faces[&kind];
+        if (!shared) shared = walkFaces(object.scene().game().assets());
+        drawn.WalkR2 = shared;
+        heads.pop_back();
+    }
+    auto& signal = object.add<WalkSignal>(walkKind(junction, arm));
     signal.HidenSignUp = addWalkLamp(object, heads, true);
     signal.HidenSignDown = addWalkLamp(object, heads, false);
-    addPedestrians(signal, zebra.pose(), 2 * way.kerbOffset(), zebra.random());
+    const float width = 2 * way.kerbOffset();
+    addPedestrians(signal, zebra.pose(), width, zebra.random());
+    if (crossing && arm % 2 == 0) {
+        // The crossing with the general light's green is the busiest: more people cross it, a step further along.
+        auto& more = object.add<WalkSignal>(walk_signals::SignWalk_hiden_1);
+        addPedestrians(more, zebra.at(kForward * 1.1f).pose(), width, Random(zebra.random().index(1 << 30)));
+    }
     return signal;
 }
 
 }  // namespace
 
 StreetSignals::StreetSignals(Object& parent, Scenery& scenery, const StreetNetwork& streets) {
+    DrawnFaces faces;
     for (const Carriageway& way : streets.carriageways()) {
         if (!way.to.signalled()) continue;
         const int arm = way.to.armOf(way);
         Object& object = parent.addChild(fmt::format("{}.{}", way.to.plan.name, arm));
         ArmSignals& signals = byApproach_[&way];
         signals.light = addLight(object, way, addMasts(scenery, way));
-        if (way.to.hasZebra(arm)) signals.walk = addWalk(object, scenery, way);
+        if (way.to.hasZebra(arm)) signals.walk = addWalk(object, scenery, way, faces);
     }
 }
 
