@@ -31,6 +31,7 @@ public:
                 path.push_back(waypoint);
         }
         const std::optional<Bounds> block = blockOf(route, path);
+        vanOut_ = false;
         for (std::size_t i = 0; i < route.size(); ++i) {
             // Routes share the ring road; the first to come along a lane fills it.
             if (filled_.insert({route[i].way, route[i].lane}).second) fill(route[i], path, firsts[i], block);
@@ -95,7 +96,8 @@ private:
             // Buses keep to their timetable out of sight; delivery vans stay about their block.
             if (stops) {
                 glide(car, start);
-            } else if (kind == TrafficKind::Truck && block) {
+            } else if (kind == TrafficKind::Truck && block && vansOut_ < kVansOut && !std::exchange(vanOut_, true)) {
+                ++vansOut_;
                 keepOut(car, *block);
             } else {
                 manage(car);
@@ -103,11 +105,14 @@ private:
         }
     }
 
-    /// The ring road is the trucks' way round the town, and they are always seen to be on it: they wake much
-    /// further off than other traffic.
+    /// The ring road is the trucks' way round the town, and a few of them are always seen to be on it: they wake
+    /// much further off than other traffic. Each costs as much as a car near the player, wherever that is.
     void manage(AICAR& car) {
+        constexpr int kTrucksOnTheRing = 2;
         Object& place = fleet_.addChild("Start").setPose(car.object().pose());
-        AICARM& manager = car.DumpTruck ? place.add<AICARM_RingWay>() : place.add<AICARM>();
+        const bool onTheRing = car.DumpTruck && trucksOnTheRing_ < kTrucksOnTheRing;
+        trucksOnTheRing_ += onTheRing;
+        AICARM& manager = onTheRing ? place.add<AICARM_RingWay>() : place.add<AICARM>();
         manager.MainCar = player_;
         manager.AICarObject = car.object().setActive(false);
     }
@@ -140,6 +145,11 @@ private:
     Random random_{static_cast<std::uint64_t>(player_.scene().game().random().index(1 << 30))};
     std::map<RouteLeg, List<Ref<Object>>> byLeg_;
     std::set<std::pair<const Carriageway*, int>> filled_;
+    /// Vans stand about their blocks, on their wheels, all the time, and each costs as much as a car near the player.
+    static constexpr int kVansOut = 2;
+    bool vanOut_ = false;  ///< The route being filled has its van.
+    int vansOut_ = 0;
+    int trucksOnTheRing_ = 0;
 };
 
 }  // namespace
