@@ -4,8 +4,10 @@
 
 #include "content/course/builders.h"
 #include "content/roads/paving.h"
+#include "content/roads/signal_heads.h"
 #include "content/scenery/shapes.h"
 #include "judging/signals/traffic_lights.h"
+#include "judging/signals/walk_signals.h"
 
 namespace kb::course {
 namespace {
@@ -35,6 +37,19 @@ TexturePtr lampRows() {
         }
         return kHousing;
     }));
+}
+
+/// Over the zebras of the side roads, whose pedestrians walk while the candidate has green.
+void addWalkSignals(Scenery& scenery) {
+    for (const Heading side : {East, West}) {
+        const Site zebra = scenery.at(onRoad(0, 0, side)).at({0, 0, 3 - kJunction});
+        for (const float turn : {-90, 90}) {
+            const Vec3 foot(std::copysign(1.5f, turn), kKerbHeight, kHalfRoad + 0.9f);
+            const Pose head = addWalkSignalPost(zebra.at(kZero, turn).at(foot));
+            MeshRenderer& face = addWalkFace(scenery.object(), head);
+            face.object().add<WalkSignal>(walk_signals::SignWalk_Ginung);
+        }
+    }
 }
 
 }  // namespace
@@ -121,6 +136,7 @@ Lights addLights(Scenery& scenery) {
         lights[pass]->mergeable = false;
         light.add<SignLightAniDONGSI_Ginung>();
     }
+    addWalkSignals(scenery);
     return lights;
 }
 

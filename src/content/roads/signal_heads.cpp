@@ -20,11 +20,11 @@ constexpr Color kSteel = rgb(0x8E949A);
 constexpr Color kHousing = rgb(0x15171A);
 constexpr Color kLensColours[] = {rgb(0xFF3524), rgb(0xFFC21A), rgb(0x1EFFA6), rgb(0x1EFFA6)};
 
-Color colourOf(Lens lens) {
+Color colourOf(SignalLens lens) {
     return kLensColours[static_cast<int>(lens)];
 }
 
-Vec3 placeOf(Lens lens, float proud) {
+Vec3 placeOf(SignalLens lens, float proud) {
     return {(static_cast<int>(lens) - 1.5f) * kLensPitch, 0, -proud};
 }
 
@@ -87,8 +87,8 @@ MaterialPtr walkFaces(Assets& assets) {
         const bool upper = uv.y >= 0.5f;
         if (std::max(std::abs(lens.x), std::abs(lens.y)) > 0.46f) return kHousing;
         if (!onFigure(lens, !upper)) return kHousing;
-        if (upper) return walking ? kDark : colourOf(Lens::Red);
-        return walking ? colourOf(Lens::Green) : kDark;
+        if (upper) return walking ? kDark : colourOf(SignalLens::Red);
+        return walking ? colourOf(SignalLens::Green) : kDark;
     };
     const TexturePtr picture = assets.get<Texture>(
         "walk signal faces", [&] { return std::make_shared<Texture>(Picture::generate(128, 128, shade)); });
@@ -118,27 +118,27 @@ Pose addSignalMast(const Site& site, float reach, std::string_view name) {
     const Vec3 size(4 * kLensPitch + 0.2f, kLensPitch + 0.14f, 0.2f);
     MeshBuilder& housing = site.draw(Skin::Fixture, kHousing);
     housing.box(head + kForward * (size.z / 2), size);
-    for (const Lens lens : {Lens::Red, Lens::Yellow, Lens::LeftArrow, Lens::Green})
+    for (const SignalLens lens : {SignalLens::Red, SignalLens::Yellow, SignalLens::LeftArrow, SignalLens::Green})
         disc(site.draw(Skin::Detail, rgb(0x2C3134)), head + placeOf(lens, 0.03f), kLensRadius, 8);
     if (!name.empty()) addBoard(site, name, {-2.2f, kHeadHeight, -0.2f}, {3.2f, 0.85f}, kSignGreen);
     return site.at(head).pose();
 }
 
-Object& addSignalLamp(Object& parent, const std::vector<Pose>& heads, std::initializer_list<Lens> lit) {
+Object& addSignalLamp(Object& parent, const std::vector<Pose>& heads, std::initializer_list<SignalLens> lit) {
     constexpr float kProud = 0.08f;
     MeshBuilder mesh;
     for (const Pose& head : heads) {
         const auto placed = mesh.at(head.position, head.rotation);
-        for (const Lens lens : lit) {
+        for (const SignalLens lens : lit) {
             mesh.color(colourOf(lens));
             const Vec3 middle = placeOf(lens, kProud);
-            lens == Lens::LeftArrow ? leftArrow(mesh, middle) : disc(mesh, middle, kLensRadius, 12);
+            lens == SignalLens::LeftArrow ? leftArrow(mesh, middle) : disc(mesh, middle, kLensRadius, 12);
         }
     }
     Object& lamp = addLamp(parent, mesh, 300);
     for (const Pose& head : heads) {
-        for (const Lens lens : lit) {
-            if (lens == Lens::LeftArrow) continue;  // a halo would blur it into a disc
+        for (const SignalLens lens : lit) {
+            if (lens == SignalLens::LeftArrow) continue;  // a halo would blur it into a disc
             Object& halo = lamp.addChild("Halo", head.position + head.rotation * placeOf(lens, 0.3f),
                                          head.rotation * euler(0, 180, 0));
             halo.add<Glow>(colourOf(lens).withAlpha(0.45f), 4.5f * kLensRadius).directional = true;
@@ -156,7 +156,7 @@ Pose addWalkSignalPost(const Site& site) {
 
 Object& addWalkLamp(Object& parent, const std::vector<Pose>& heads, bool walk) {
     MeshBuilder mesh;
-    mesh.color(colourOf(walk ? Lens::Green : Lens::Red));
+    mesh.color(colourOf(walk ? SignalLens::Green : SignalLens::Red));
     for (const Pose& head : heads) {
         const Vec3 lens(0, (walk ? -0.5f : 0.5f) * kWalkLens, -0.03f);
         const auto placed = mesh.at(head.position + head.rotation * lens, head.rotation, Vec3(1.15f));

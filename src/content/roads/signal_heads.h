@@ -8,12 +8,12 @@
 namespace kb {
 
 /// From left to right on a head.
-enum class Lens { Red, Yellow, LeftArrow, Green };
+enum class SignalLens { Red, Yellow, LeftArrow, Green };
 
 /// Its arm carries a head that far to the left, and a board with the junction's name if it has one. Returns the head.
 Pose addSignalMast(const Site& site, float reach, std::string_view name = {});
 /// Lights those lenses of all the heads while it is active.
-Object& addSignalLamp(Object& parent, const std::vector<Pose>& heads, std::initializer_list<Lens> lit);
+Object& addSignalLamp(Object& parent, const std::vector<Pose>& heads, std::initializer_list<SignalLens> lit);
 
 /// Returns its head.
 Pose addWalkSignalPost(const Site& site);

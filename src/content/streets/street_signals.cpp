@@ -11,7 +11,7 @@
 namespace kb {
 namespace {
 
-using enum Lens;
+using enum SignalLens;
 
 /// Switches a T-junction's stem light on a little after those of the through road. The stem's left arrow and yellow
 /// last 24 s, the through road's red only 20 s, so their cycles overlap by 4 s. Switched on together, the stem's arrow
@@ -45,7 +45,9 @@ std::vector<Pose> addMasts(Scenery& scenery, const Carriageway& way) {
 }
 
 TrafficLight& addLight(Object& object, const Carriageway& way, const std::vector<Pose>& heads) {
-    const auto lamp = [&](std::initializer_list<Lens> lit) -> Object& { return addSignalLamp(object, heads, lit); };
+    const auto lamp = [&](std::initializer_list<SignalLens> lit) -> Object& {
+        return addSignalLamp(object, heads, lit);
+    };
     const int arm = way.to.armOf(way);
     if (way.to.plan.kind == JunctionKind::Tee && arm == way.to.stem()) {
         auto& light = object.add<SignLightAni_3Way_L>();
