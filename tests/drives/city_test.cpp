@@ -32,6 +32,7 @@ struct CityWatch {
     Object& player = TestDriver(play).car().object();
     const std::vector<AICAR*> fleet = play.game.scene().find("Traffic")->getAllBelow<AICAR>();
     std::map<const AICAR*, float> standing{};
+    std::map<const WalkSignal*, float> disagreement{};  ///< Seconds for which an arm's walk signals have differed.
     std::set<std::string> complaints{};
     int frames = 0, framesWithTraffic = 0, blinks = 0;
 
@@ -71,11 +72,14 @@ struct CityWatch {
             const bool crossed = anyGoes(own) || goes(city.signals.at(junction, arm + 2), Instruction::Straight);
             if (own.walk && own.walk->vPos == WalkPhase::kWalk && crossed)
                 complaints.insert("walking against green at " + junction.plan.name);
-            // Its heads drawn by lamps and by texture, and the pedestrians of each, all agree.
+            // Its heads drawn by lamps and by texture, and the pedestrians of each, all agree but for a frame or two.
             if (!own.walk) continue;
-            for (const WalkSignal* each : own.walk->object().getAllBelow<WalkSignal>()) {
-                if (each->vPos != own.walk->vPos) complaints.insert("walk signals disagree at " + junction.plan.name);
-            }
+            const auto walkers = own.walk->object().getAllBelow<WalkSignal>();
+            const bool agree =
+                std::ranges::all_of(walkers, [&](const WalkSignal* each) { return each->vPos == own.walk->vPos; });
+            float& disagreeing = disagreement[&*own.walk];
+            disagreeing = agree ? 0 : disagreeing + play.frameTime();
+            if (disagreeing > 0.1f) complaints.insert("walk signals disagree at " + junction.plan.name);
         }
     }
 

@@ -13,19 +13,38 @@ namespace {
 
 using enum SignalLens;
 
-/// Switches a T-junction's stem light on a little after those of the through road. The stem's left arrow and yellow
-/// last 24 s, the through road's red only 20 s, so their cycles overlap by 4 s. Switched on together, the stem's arrow
-/// would come on with the through road's yellow; this way each yellow has 2 s to itself before the other stream goes.
-class StemLightDelay : public Component {
+/// Switches components on some seconds after the scene starts. Signals that start late keep their own offset to the
+/// others for good.
+class SwitchOnLater : public Component {
 public:
-    static constexpr float kDelay = 2;  // seconds
-
-    Ref<SignLightAni_3Way_L> light;
+    float delay = 0;  ///< seconds
+    List<Ref<Component>> components;
 
 private:
-    void onStart() override { callAfter("SwitchOn", kDelay, &StemLightDelay::SwitchOn); }
-    void SwitchOn() { light->setEnabled(true); }
+    void onStart() override { callAfter("SwitchOn", delay, &SwitchOnLater::SwitchOn); }
+    void SwitchOn() {
+        for (const Ref<Component>& component : components) component->setEnabled(true);
+    }
 };
+
+/// A T-junction's stem light starts a little after those of the through road. The stem's left arrow and yellow last
+/// 24 s, the through road's red only 20 s, so their cycles overlap by 4 s. Switched on together, the stem's arrow would
+/// come on with the through road's yellow; this way each yellow has 2 s to itself before the other stream goes.
+constexpr float kStemDelay = 2;  // seconds
+/// One crossing runs a few seconds behind the rest, as crossings do that were not set up together. Its texture-drawn
+/// pedestrian heads are of the kinds that start from the scene itself, that much later than those switched on with it.
+constexpr std::string_view kLateCrossing = "A2";
+constexpr float kLateDelay = 3;  // seconds
+
+/// Keeps a component off until its junction's signals start, and says so at once by its lamps.
+void startLate(Object& object, Component& component, float delay, std::initializer_list<Ref<Object>> lit) {
+    for (const Ref<Object>& lamp : lit) lamp->setActive(true);
+    component.setEnabled(false);
+    SwitchOnLater* later = object.tryGet<SwitchOnLater>();
+    if (!later) later = &object.add<SwitchOnLater>();
+    later->delay = delay;
+    later->components.push_back(component);
+}
 
 /// One over the zebra crossing, and one beyond the junction for whoever waits at the line.
 std::vector<Pose> addMasts(Scenery& scenery, const Carriageway& way) {
@@ -51,12 +70,11 @@ TrafficLight& addLight(Object& object, const Carriageway& way, const std::vector
     const int arm = way.to.armOf(way);
     if (way.to.plan.kind == JunctionKind::Tee && arm == way.to.stem()) {
         auto& light = object.add<SignLightAni_3Way_L>();
-        light.HidenSignLeft_R_Left = lamp({Red, LeftArrow}).setActive(false);
-        light.HidenSignLeft_Y = lamp({Yellow}).setActive(false);
+        light.HidenSignLeft_R_Left = lamp({Red, LeftArrow});
+        light.HidenSignLeft_Y = lamp({Yellow});
         light.HidenSignLeft_R = lamp({Red});
         light.vPos = TeePhase::kRed;
-        light.setEnabled(false);
-        object.add<StemLightDelay>().light = light;
+        startLate(object, light, kStemDelay, {light.HidenSignLeft_R});
         return light;
     }
     if (way.to.plan.kind == JunctionKind::Tee) {
@@ -73,6 +91,8 @@ TrafficLight& addLight(Object& object, const Carriageway& way, const std::vector
         light.Ilban_R_Left = lamp({Red, LeftArrow});
         light.Ilban_Y = lamp({Yellow});
         light.Ilban_R = lamp({Red});
+        // It begins on green, which it shows until it starts.
+        if (way.to.plan.name == kLateCrossing) startLate(object, light, kLateDelay, {light.Ilban_G});
         return light;
     }
     SimultaneousLight& light = arm == 2 ? static_cast<SimultaneousLight&>(object.add<SignLightAniDONGSI1>())
@@ -80,6 +100,7 @@ TrafficLight& addLight(Object& object, const Carriageway& way, const std::vector
     light.Dongsi_Left_G = lamp({LeftArrow, Green});
     light.Ilban_Y = lamp({Yellow});
     light.Ilban_R = lamp({Red});
+    if (way.to.plan.name == kLateCrossing) startLate(object, light, kLateDelay, {light.Ilban_R});
     return light;
 }
 
@@ -101,7 +122,18 @@ const WalkSignal::Kind& drawnKind(int arm) {
 /// The shared materials of drawn heads, one for each kind.
 using DrawnFaces = std::map<const WalkSignal::Kind*, MaterialPtr>;
 
+/// A head drawn by a texture that every head of that kind shares.
+WalkSignal& addDrawn(Object& object, const Pose& head, const WalkSignal::Kind& kind, DrawnFaces& faces) {
+    auto& drawn = object.add<WalkSignal>(kind);
+    drawn.WalkR = addWalkFace(object, head);
+    MaterialPtr& shared = faces[&kind];
+    if (!shared) shared = walkFaces(object.scene().game().assets());
+    drawn.WalkR2 = shared;
+    return drawn;
+}
+
 WalkSignal& addWalk(Object& object, Scenery& scenery, const Carriageway& way, DrawnFaces& faces) {
+    using namespace walk_signals;
     const Junction& junction = way.to;
     const int arm = junction.armOf(way);
     const Site zebra = scenery.at(way.at(way.zebra()));
@@ -111,24 +143,38 @@ WalkSignal& addWalk(Object& object, Scenery& scenery, const Carriageway& way, Dr
         heads.push_back(addWalkSignalPost(zebra.at(kZero, turn).at(foot)));
     }
     const bool crossing = junction.plan.kind == JunctionKind::Crossing;
+    const bool late = crossing && junction.plan.name == kLateCrossing;
+    // Those that start when switched on wait for the crossing's lights; the rest count from the scene's start.
+    const auto startWithLights = [&](WalkSignal& signal, std::initializer_list<Ref<Object>> lit) {
+        if (late) startLate(object, signal, kLateDelay, lit);
+    };
+    const float width = 2 * way.kerbOffset();
+    const Pose further = zebra.at(kForward * 1.1f).pose();  // where a second group crosses
+    Random random = zebra.random();
+
+    bool secondGroup = crossing && arm % 2 == 0;
     if (crossing) {
-        const WalkSignal::Kind& kind = drawnKind(arm);
-        auto& drawn = object.add<WalkSignal>(kind);
-        drawn.WalkR = addWalkFace(object, heads.back());
-        MaterialPtr& shared = faces[&kind];
-        if (!shared) shared = walkFaces(object.scene().game().assets());
-        drawn.WalkR2 = shared;
+        if (late && arm == 2) {
+            addDrawn(object, heads.back(), SignWalk2, faces);
+        } else if (late && arm == 4) {
+            addPedestrians(addDrawn(object, heads.back(), SignWalk_New, faces), further, width,
+                           Random(random.index(1 << 30)));
+            secondGroup = false;
+        } else {
+            startWithLights(addDrawn(object, heads.back(), drawnKind(arm), faces), {});
+        }
         heads.pop_back();
     }
     auto& signal = object.add<WalkSignal>(walkKind(junction, arm));
     signal.HidenSignUp = addWalkLamp(object, heads, true);
     signal.HidenSignDown = addWalkLamp(object, heads, false);
-    const float width = 2 * way.kerbOffset();
-    addPedestrians(signal, zebra.pose(), width, zebra.random());
-    if (crossing && arm % 2 == 0) {
+    startWithLights(signal, {signal.HidenSignDown});
+    addPedestrians(signal, zebra.pose(), width, random);
+    if (secondGroup) {
         // The crossing with the general light's green is the busiest: more people cross it, a step further along.
-        auto& more = object.add<WalkSignal>(walk_signals::SignWalk_hiden_1);
-        addPedestrians(more, zebra.at(kForward * 1.1f).pose(), width, Random(zebra.random().index(1 << 30)));
+        auto& more = object.add<WalkSignal>(SignWalk_hiden_1);
+        addPedestrians(more, further, width, Random(random.index(1 << 30)));
+        startWithLights(more, {});
     }
     return signal;
 }
