@@ -171,6 +171,32 @@ TEST_F(Traffic, AtATJunctionEachYellowHasTwoSecondsToItself) {
     EXPECT_EQ(starts, 9);
 }
 
+TEST_F(Traffic, WhileThePlayerIsOnTheRoundaboutTrafficKeepsToItsInside) {
+    const StreetNetwork& streets = testCityStreets();
+    const Vec3 middle = streets.junction("Roundabout").centre();
+    Scenery scenery(scene().add("Scenery"));
+    const StreetSignals signals(scene().add("Signals"), scenery, streets);
+    Object& player = scene().add("Player", kUp * 1000.0f);
+    player.add<RigidBody>().setKinematic(true);
+    addTraffic(scene().add("Traffic"), streets, signals, player);
+    const auto onTheCircle = [&](float radius, float within = 0.5f) {
+        return std::ranges::count_if(scene().find("Traffic/Waypoints")->children(), [&](const auto& waypoint) {
+            return std::abs(distance(waypoint->position() * Vec3(1, 0, 1), middle) - radius) < within;
+        });
+    };
+    constexpr float kInside = Junction::kIslandRadius + 2.5f;
+    const auto outside = onTheCircle(Junction::kRoundaboutRadius), inside = onTheCircle(kInside, 0.1f);
+    ASSERT_GT(outside, 20);
+
+    player.setPosition(middle + kRight * Junction::kRoundaboutRadius);
+    frames(2);
+    EXPECT_EQ(onTheCircle(Junction::kRoundaboutRadius), 0);
+    EXPECT_EQ(onTheCircle(kInside, 0.1f), inside + outside);
+    player.setPosition(kUp * 1000.0f);
+    frames(2);
+    EXPECT_EQ(onTheCircle(Junction::kRoundaboutRadius), outside);
+}
+
 TEST_F(Traffic, WaitsBehindTheLineAtRedAndGoesOnGreen) {
     const StreetNetwork& streets = testCityStreets();
     const Carriageway& way = streets.way("A2", "B2");  // red for the first 48 s

@@ -38,6 +38,23 @@ public:
         }
     }
 
+    /// While the player is on the roundabout, traffic keeps to the inside of it, by the island.
+    void keepInside(const Junction& roundabout) {
+        constexpr float kInside = Junction::kIslandRadius + 2.5f;  // metres from the middle
+        const float outer = 2 * Junction::kRoundaboutRadius - Junction::kIslandRadius;
+        const Vec3 middle = roundabout.centre();
+        Object& zone = fleet_.addChild("Roundabout", middle).setLayer(Layer::DetectorZone);
+        zone.add<SphereCollider>(outer).setTrigger(true);
+        auto& diverter = zone.add<RoundaboutChk>();
+        for (const std::unique_ptr<Object>& waypoint : waypoints_.children()) {
+            const Vec3 out = projectOnPlane(waypoint->position() - middle, kUp);
+            if (std::abs(length(out) - Junction::kRoundaboutRadius) > 0.5f) continue;
+            // Children of the zone, which stands in the middle.
+            Object& inside = zone.addChild("Inside", normalize(out) * kInside + kUp * waypoint->position().y);
+            diverter.diversions.push_back({*waypoint, inside});
+        }
+    }
+
 private:
     /// How a car is woken and put to sleep.
     enum class Keeping {
@@ -163,6 +180,9 @@ void addTraffic(Object& parent, const StreetNetwork& streets, const StreetSignal
     addTrafficControls(parent.addChild("Controls"), routes, signals);
     TrafficBuilder builder(parent, player);
     for (const TrafficRoute& route : routes) builder.addRoute(route);
+    for (const Junction& junction : streets.junctions()) {
+        if (junction.plan.kind == JunctionKind::Roundabout) builder.keepInside(junction);
+    }
 }
 
 }  // namespace kb
