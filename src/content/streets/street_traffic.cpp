@@ -56,13 +56,6 @@ public:
     }
 
 private:
-    /// How a car is woken and put to sleep.
-    enum class Keeping {
-        Asleep,     ///< Until the player is a little out of sight, and back where it started when left behind.
-        AlwaysOut,  ///< Standing wherever it was while the player is away from its block.
-        Gliding,    ///< On along its route, unseen, while the player is away.
-    };
-
     /// The ground round a route that goes round one block, within which the player may see its cars.
     static std::optional<Bounds> blockOf(const TrafficRoute& route, const List<Ref<Object>>& path) {
         constexpr float kOutOfSight = 150;  // metres; traffic is drawn to 125
