@@ -76,11 +76,18 @@ struct CityWatch {
             if (!own.walk) continue;
             const auto walkers = own.walk->object().getAllBelow<WalkSignal>();
             const bool agree =
-                std::ranges::all_of(walkers, [&](const WalkSignal* each) { return each->vPos == own.walk->vPos; });
+                std::ranges::all_of(walkers, [&](const WalkSignal* each) { return shown(*each) == shown(*own.walk); });
             float& disagreeing = disagreement[&*own.walk];
             disagreeing = agree ? 0 : disagreeing + play.frameTime();
             if (disagreeing > 0.1f) complaints.insert("walk signals disagree at " + junction.plan.name);
         }
+    }
+
+    /// What a pedestrian sees of a signal: its lamps, its texture, or else where its figure is told to be.
+    static float shown(const WalkSignal& signal) {
+        if (signal.HidenSignUp) return signal.HidenSignUp->activeSelf() ? WalkPhase::kWalk : WalkPhase::kWait;
+        if (signal.WalkR) return signal.WalkR->materials[0]->textureOffset.x;
+        return signal.vPos;
     }
 
     void complain(std::string_view what, const AICAR& car) {

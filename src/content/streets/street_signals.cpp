@@ -34,7 +34,8 @@ constexpr float kStemDelay = 2;  // seconds
 /// One crossing runs a few seconds behind the rest, as crossings do that were not set up together. Its texture-drawn
 /// pedestrian heads are of the kinds that start from the scene itself, that much later than those switched on with it.
 constexpr std::string_view kLateCrossing = "A2";
-constexpr float kLateDelay = 3;  // seconds
+constexpr float kLateDelay = 3;     // seconds
+constexpr float kTeeWalkDelay = 1;  // seconds
 
 /// Keeps a component off until its junction's signals start, and says so at once by its lamps.
 void startLate(Object& object, Component& component, float delay, std::initializer_list<Ref<Object>> lit) {
@@ -164,6 +165,14 @@ WalkSignal& addWalk(Object& object, Scenery& scenery, const Carriageway& way, Dr
             startWithLights(addDrawn(object, heads.back(), drawnKind(arm), faces), {});
         }
         heads.pop_back();
+    } else if (arm != junction.stem()) {
+        // Its first walk is 20 s and starts 3 s after it is switched on; the lamps' first is 24 s. Switched on a
+        // second after them, it shows walk from the start and changes with them from then on.
+        auto& drawn = object.add<WalkSignal>(SignWalk_3Way_L2);
+        drawn.WalkR = addWalkFace(object, heads.back());
+        drawn.WalkR->ownMaterial().textureOffset = {WalkPhase::kWalk, 0};
+        startLate(object, drawn, kTeeWalkDelay, {});
+        heads.pop_back();
     }
     auto& signal = object.add<WalkSignal>(walkKind(junction, arm));
     signal.HidenSignUp = addWalkLamp(object, heads, true);
@@ -182,14 +191,16 @@ WalkSignal& addWalk(Object& object, Scenery& scenery, const Carriageway& way, Dr
 }  // namespace
 
 StreetSignals::StreetSignals(Object& parent, Scenery& scenery, const StreetNetwork& streets) {
-    DrawnFaces faces;
+    // A shared texture changes with the first of its heads to change, so a crossing that starts late has its own.
+    DrawnFaces faces, lateFaces;
     for (const Carriageway& way : streets.carriageways()) {
         if (!way.to.signalled()) continue;
         const int arm = way.to.armOf(way);
         Object& object = parent.addChild(fmt::format("{}.{}", way.to.plan.name, arm));
         ArmSignals& signals = byApproach_[&way];
         signals.light = addLight(object, way, addMasts(scenery, way));
-        if (way.to.hasZebra(arm)) signals.walk = addWalk(object, scenery, way, faces);
+        if (way.to.hasZebra(arm))
+            signals.walk = addWalk(object, scenery, way, way.to.plan.name == kLateCrossing ? lateFaces : faces);
     }
 }
 
