@@ -1,6 +1,7 @@
 #include "content/streets/street_traffic.h"
 
 #include "common/layers.h"
+#include "common/tags.h"
 #include "content/city/city_plan.h"
 #include "content/scenery/paths.h"
 #include "engine/physics/rigid_body.h"
@@ -195,6 +196,43 @@ TEST_F(Traffic, WhileThePlayerIsOnTheRoundaboutTrafficKeepsToItsInside) {
     player.setPosition(kUp * 1000.0f);
     frames(2);
     EXPECT_EQ(onTheCircle(Junction::kRoundaboutRadius), outside);
+}
+
+TEST_F(Traffic, PacksComeToTheBlocksBesideTheWayIntoTownOntoTheirOwnLanes) {
+    const StreetNetwork& streets = testCityStreets();
+    Scenery scenery(scene().add("Scenery"));
+    const StreetSignals signals(scene().add("Signals"), scenery, streets);
+    Object& player = scene().add("Player", kUp * 1000.0f).setLayer(Layer::MainCar);
+    player.tag = tags::kMainCar;
+    player.add<RigidBody>().setKinematic(true);
+    player.add<BoxCollider>(Vec3(2, 1.5f, 4.5f));
+    addTraffic(scene().add("Traffic"), streets, signals, player);
+    std::vector<Object*> packs;
+    for (const auto& child : scene().find("Traffic/Fleet")->children())
+        if (child->name == "CarPack") packs.push_back(child.get());
+    ASSERT_EQ(packs.size(), 2u);
+    const auto onTheStreets = [&](const Object& pack) {
+        return std::ranges::all_of(pack.children(), [&](const auto& waypoint) {
+            return waypoint->name != "Waypoint" ||
+                   std::ranges::any_of(scene().find("Traffic/Waypoints")->children(), [&](const auto& own) {
+                       return distance(own->position(), waypoint->position()) < 0.01f;
+                   });
+        });
+    };
+    for (Object* pack : packs) {
+        EXPECT_TRUE(onTheStreets(*pack));
+        EXPECT_EQ(pack->getAllBelow<AICAR>().size(), 3u);
+    }
+
+    // Northwards on the ring road's west side, towards the way in by the town hall: one block either side of it.
+    const Carriageway& ring = streets.way("W1", "W2");
+    player.setPosition(ring.at(ring.stopLine() - 40, ring.laneOffset(1)).position + kUp);
+    frames(2);
+    EXPECT_EQ(packs[0]->position(), Vec3(0, 0, 370));
+    EXPECT_EQ(packs[1]->position(), kZero);
+    for (const Object* pack : packs) EXPECT_TRUE(onTheStreets(*pack));
+    // Asleep, far from the player, at their new starts.
+    for (const AICAR* car : packs[0]->getAllBelow<AICAR>()) EXPECT_FALSE(car->object().activeSelf());
 }
 
 TEST_F(Traffic, WaitsBehindTheLineAtRedAndGoesOnGreen) {

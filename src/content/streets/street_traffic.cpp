@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/layers.h"
+#include "content/streets/traffic_packs.h"
 #include "engine/game.h"
 #include "engine/physics/collider.h"
 #include "world/traffic/activation.h"
@@ -55,6 +56,10 @@ public:
         }
     }
 
+    void addPacks(const StreetNetwork& streets, const std::vector<TrafficRoute>& routes) {
+        addTrafficPacks(fleet_, streets, routes, starts_, player_, random_);
+    }
+
 private:
     /// The ground round a route that goes round one block, within which the player may see its cars.
     static std::optional<Bounds> blockOf(const TrafficRoute& route, const List<Ref<Object>>& path) {
@@ -95,6 +100,7 @@ private:
             const bool stops = std::exchange(busDue, false);
             if (stops) kind = TrafficKind::Bus;
             AICAR& car = addTrafficCar(fleet_, start, kind, random_);
+            starts_.push_back(start.position);
             car.MainCar = player_;
             if (car.Bus) car.Busstop = stops ? addBusStop(fleet_, way) : fleet_.addChild("NoStop");
             car.path = path;
@@ -155,6 +161,7 @@ private:
     Random random_{static_cast<std::uint64_t>(player_.scene().game().random().index(1 << 30))};
     std::map<RouteLeg, List<Ref<Object>>> byLeg_;
     std::set<std::pair<const Carriageway*, int>> filled_;
+    std::vector<Vec3> starts_;  ///< Of every car.
     /// Vans stand about their blocks, on their wheels, all the time, and each costs as much as a car near the player.
     static constexpr int kVansOut = 2;
     bool vanOut_ = false;  ///< The route being filled has its van.
@@ -173,6 +180,7 @@ void addTraffic(Object& parent, const StreetNetwork& streets, const StreetSignal
     addTrafficControls(parent.addChild("Controls"), routes, signals);
     TrafficBuilder builder(parent, player);
     for (const TrafficRoute& route : routes) builder.addRoute(route);
+    builder.addPacks(streets, routes);
     for (const Junction& junction : streets.junctions()) {
         if (junction.plan.kind == JunctionKind::Roundabout) builder.keepInside(junction);
     }
