@@ -16,6 +16,8 @@
 #include "engine/ui/key_finger.h"
 #include "engine/ui/widgets.h"
 #include "harness/test_scenes.h"
+#include "presentation/idle_skid_mesh.h"
+#include "presentation/skid_quads.h"
 
 namespace kb {
 namespace {
@@ -80,6 +82,14 @@ void addStreet(Scene& scene) {
     street.finish();
 }
 
+/// Each frame of a slide lays a quad of its own.
+void addSkidding(Object& wheel, const MaterialPtr& rubber) {
+    auto& skidding = wheel.add<SkiddingScript1>();
+    skidding.skidSound = kSkidSound;
+    skidding.skidAt = 0.35f;  // slips are shares of the speed, and a third of it sideways is a slide
+    skidding.skidMaterial = rubber;
+}
+
 ProvingCar& addCar(Scene& scene) {
     Object& car = scene.add("Car").setLayer(Layer::MainCar);
     const VehicleModel model = addVehicle(car, 0);
@@ -93,12 +103,16 @@ ProvingCar& addCar(Scene& scene) {
 
     auto& driver = car.add<ProvingCar>();
     driver.wheelMeshes = model.wheels;
+    const MaterialPtr rubber = materials::decal(Decal::Stain, rgb(0x1c1c1c, 0.75f));
+    rubber->shading = Shading::Unlit;
+    rubber->twoSided = true;
     for (const Ref<Object>& mesh : model.wheels) {
         Object& mount = car.addChild("Wheel" + mesh->name).setLayer(Layer::Wheel);
         auto& wheel = mount.add<WheelCollider>();
         wheel.radius = layout.wheelRadius;
         mount.setLocalPosition(mesh->localPosition() + kUp * (wheel.restHeight() - wheel.radius));
         driver.wheels.push_back(wheel);
+        addSkidding(mount, rubber);
     }
 
     driver.camera = scene.add("Camera", car.position() + Vec3(0, 1.6f, -6));
@@ -150,6 +164,7 @@ SceneBuild buildProvingGround(Scene& scene) {
     addStreet(scene);
     co_yield 0.5f;
     ProvingCar& car = addCar(scene);
+    scene.add("Skidmarks").add<MeshRenderer>().object().add<Skidmarks_Ori>();
     Canvas& canvas = addCanvas(scene, "Hud");
     addMirror(car.object(), canvas);
     addControls(car, canvas);

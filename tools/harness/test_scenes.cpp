@@ -1,10 +1,20 @@
 #include "harness/test_scenes.h"
 
+#include "content/sounds/effects.h"
+#include "world/destroy_timer_script.h"
+
 namespace kb {
 
 void addTestScenes(Game& game) {
     game.scenes().add(std::string(kProvingGround), buildProvingGround);
     game.scenes().add(std::string(kTestField), buildTestField);
+    game.scenes().addTemplate(std::string(kSkidSound), [](Object& screech) {
+        AudioSource& source = sounds::addSource(screech, SoundEffect::Skid);
+        source.loop = false;
+        source.playOnEnable = true;
+        source.spatialBlend = 0.8f;
+        screech.add<DestroyTimerScript>().destroyAfter = 0.4f;
+    });
 }
 
 }  // namespace kb

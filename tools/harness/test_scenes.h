@@ -6,6 +6,7 @@ namespace kb {
 
 inline constexpr std::string_view kProvingGround = "ProvingGround";
 inline constexpr std::string_view kTestField = "TestField";
+inline constexpr std::string_view kSkidSound = "SkidSound";  ///< A template: one short screech.
 
 inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
 inline constexpr float kTestSlope = 0.125f;

@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_builders.h"
 #include "presentation/look_around.h"
+#include "presentation/wheel_skidmarks.h"
 
 namespace kb {
 namespace {
@@ -67,6 +68,7 @@ GearSwich& addDrive(Scene& scene, const DriveSettings& settings) {
     addStartPoints(rig, settings);
     hud::addCockpitSounds(hub);
     addHud(hub, rig, settings);
+    for (const Ref<WheelSkidmarks>& skids : rig.skids) skids->TSmoke = hub.TireSliderSM;
     return hub;
 }
 

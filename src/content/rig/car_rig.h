@@ -8,6 +8,7 @@ namespace kb {
 
 class CameraMoveTouch;
 class Kelt_Camera;
+class WheelSkidmarks;
 
 /// What the three mirrors see, as a camera would: show them mirrored.
 struct MirrorPictures {
@@ -27,6 +28,7 @@ struct CarRig {
     Ref<Kelt_Camera> chaser;
     Ref<CameraMoveTouch> lookAround;  ///< For a DragCamera2 on the control that turns the interior view.
     MirrorPictures mirrors;
+    List<Ref<WheelSkidmarks>> skids;  ///< One for each wheel, from the front left; they need the HUD's smoke slider.
 
     Ref<Object> bikePack;  ///< Only with the motorbike chosen.
 };

@@ -14,6 +14,8 @@ void addLamps(const CarRig& rig, GearSwich& hub);
 void addFlames(const CarRig& rig, GearSwich& hub);
 void addSounds(const CarRig& rig, GearSwich& hub);
 void addShadow(const CarRig& rig);
+/// The scene's skid marks and tyre smoke, and the marks, smoke and screech of each wheel.
+void addSkids(CarRig& rig, GearSwich& hub);
 void addCameras(CarRig& rig, GearSwich& hub);
 void addMirrors(CarRig& rig, const FittingPlaces& places);
 

@@ -45,7 +45,7 @@ constexpr std::array<Row, kSoundEffectCount> kRows{{
      1.6f, -10},
     {Backfire, backfire, 0.45f, -16},
     {Nitro, nitro, 2, -20, Use::Loop},
-    {Skid, skid, 2, -20, Use::Loop},
+    {Skid, skid, 2, -9, Use::Loop},  // heard at a fraction of full volume in all but the wildest slides
     {Wind, wind, 6, -20, Use::Loop},
     {SirenWail,
      [](float seconds) {
