@@ -14,6 +14,8 @@ void addLamps(const CarRig& rig, GearSwich& hub);
 void addFlames(const CarRig& rig, GearSwich& hub);
 void addSounds(const CarRig& rig, GearSwich& hub);
 void addShadow(const CarRig& rig);
+/// Only for the two vehicles that can hover.
+void addHover(const CarRig& rig);
 void addCameras(CarRig& rig, GearSwich& hub);
 void addMirrors(CarRig& rig, const FittingPlaces& places);
 

@@ -1,0 +1,105 @@
+// The two flying cars pick up hover mode in the playground, lift off, fly and come down again.
+
+#include "common/scene_names.h"
+#include "engine/physics/physics_world.h"
+#include "presentation/hovercraft.h"
+#include "support/drive_test.h"
+
+namespace kb {
+namespace {
+
+class Hovering : public testing::TestWithParam<int> {
+protected:
+    Hovering() { driver.getReady(); }
+
+    Vec3 pickup() const { return GetParam() == Car::Sian ? Vec3(-30, 0, -60) : Vec3(30, 0, -60); }
+    /// Of the middle of the car's floor above whatever lies beneath it.
+    float height() {
+        const Vec3 from = drive.position() + kUp * 0.5f;
+        const auto hit =
+            drive.play.game.scenes().active().system<PhysicsWorld>().raycast(from, -kUp, 50, Ovra_Thruster::seen());
+        return hit ? hit->distance - 0.5f : 50;
+    }
+    float tilt() { return angleBetween(car.object().up(), kUp); }
+    void toggleHover() {
+        hands.tap(*cockpit.HoverBtn);
+        hands.wait(1.2f);  // the button's lockout
+    }
+
+    Drive drive{{.car = GetParam(), .scene = scenes::kPlayground, .mode = PlayMode::Playground}};
+    TestDriver& driver = drive.driver;
+    Hands& hands = drive.hands;
+    GearSwich& cockpit = drive.cockpit;
+    CarControleScriptAndroid& car = drive.car;
+    Ovra_HovercraftController& hover = *car.object().get<Ovra_HovercraftController>();
+};
+
+TEST_P(Hovering, CollectsItsPickupLiftsOffFliesLevelLandsAndDrivesOn) {
+    const Store& store = drive.play.game.store();
+    const keys::Gift gift = GetParam() == Car::Sian ? keys::kSianHover : keys::kMclarenHover;
+    ASSERT_FALSE(cockpit.HoverBtn->activeSelf()) << "shown before the pickup";
+    const Vec3 from = driver.axlePoint(0.5f);
+    ASSERT_TRUE(
+        driver.drive({{from, from + kForward * 10.0f, pickup() - kForward * 6.0f, pickup() + kForward * 8.0f}}));
+    EXPECT_TRUE(gift.collected(store));
+    ASSERT_TRUE(cockpit.HoverBtn->activeSelf()) << "no hover button after the pickup";
+    const float onWheels = height();
+    hands.steer({});
+
+    // Lift-off: the lift builds up over five seconds, and the car rises to about its hover height and stays level.
+    toggleHover();
+    EXPECT_EQ(cockpit.Airhover, 1);
+    EXPECT_FALSE(cockpit.CanvasUP->object().activeSelf()) << "the cockpit's chase canvas stays over a hovercraft";
+    hands.wait(7);
+    const float hovering = height();
+    EXPECT_GT(hovering, onWheels + 2) << "did not lift off";
+    EXPECT_LT(hovering, onWheels + 4.5f);
+    EXPECT_LT(tilt(), 5);
+
+    // Under thrust it speeds away; the wheel turns and banks it, and it holds its height.
+    const Vec3 liftedAt = drive.position();
+    hands.press(Pedal::Accelerator);
+    hands.wait(1.5f);
+    hands.press(Pedal::None);
+    const float speed = hover.speed;
+    EXPECT_GT(speed, 40) << "km/h";
+    EXPECT_GT(dot(drive.position() - liftedAt, car.object().forward()), 15);
+    float lowest = 50, highest = 0, mostTilt = 0;
+    const float heading = eulerAngles(car.object().rotation()).y;
+    hands.steer(200);
+    for (int frame = 0; frame < 60 * 2; ++frame) {
+        hands.frame();
+        lowest = std::min(lowest, height());
+        highest = std::max(highest, height());
+        mostTilt = std::max(mostTilt, tilt());
+    }
+    hands.steer(0);
+    EXPECT_GT(deltaAngle(heading, eulerAngles(car.object().rotation()).y), 15) << "did not turn right";
+    EXPECT_GT(lowest, onWheels + 1) << "came down in the turn";
+    EXPECT_LT(highest, hovering + 1);
+    EXPECT_LT(mostTilt, 30) << "banked too far";
+
+    // Once the turn has died away, the brake thrusts against the motion until it is slow.
+    hands.wait(2);
+    hands.press(Pedal::Brake);
+    ASSERT_TRUE(hands.waitUntil([&] { return hover.speed < 8; }, 8)) << hover.speed;
+    hands.wait(1);
+
+    // Switched off, it sinks gently back onto its wheels, and drives on as a car.
+    toggleHover();
+    EXPECT_EQ(cockpit.Airhover, 0);
+    EXPECT_TRUE(cockpit.CanvasUP->object().activeSelf());
+    hands.wait(10);
+    EXPECT_LT(height(), onWheels + 0.2f) << "still in the air";
+    EXPECT_TRUE(car.wheelRL->isGrounded());
+    EXPECT_LT(tilt(), 3);
+    hands.press(Pedal::None);
+    const Vec3 landed = driver.axlePoint(0.5f);
+    const Vec3 ahead = car.object().forward() * Vec3(1, 0, 1);
+    EXPECT_TRUE(driver.drive({{landed, landed + normalized(ahead) * 20.0f}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, Hovering, testing::Values(Car::Mclaren, Car::Sian));
+
+}  // namespace
+}  // namespace kb
