@@ -81,16 +81,21 @@ void addLiftPoints(const CarRig& rig, Ovra_HovercraftController& hover) {
     }
 }
 
-/// The flagship's wheels turn flat under the body, as a hovercraft carries them, and back.
+/// The flagship's wheels turn flat under the body, as a hovercraft carries them, and back. The car places its wheels
+/// every frame, so once folded they are held so by a clip that goes on repeating.
 void addWheelFolds(const CarRig& rig) {
     static constexpr std::array kStates = {"SianFL", "SianFR", "SianRL", "SianRR"};
     for (int index = 0; index < 4; ++index) {
         const float outwards = index % 2 == 0 ? -1.0f : 1.0f;
-        const AnimationClip fold = AnimationClip()
-                                       .turn("", {{0, kZero}, {kFoldTime, {0, 0, -90 * outwards}}})
-                                       .move("", {{0, kZero}, {kFoldTime, {-0.16f * outwards, 0.12f, 0}}});
+        const Vec3 flat{0, 0, -90 * outwards}, tucked{-0.16f * outwards, 0.12f, 0};
+        const AnimationClip fold =
+            AnimationClip().turn("", {{0, kZero}, {kFoldTime, flat}}).move("", {{0, kZero}, {kFoldTime, tucked}});
+        const AnimationClip held =
+            AnimationClip().turn("", {{0, flat}, {1, flat}}).move("", {{0, tucked}, {1, tucked}}).loop();
+        const std::string state = kStates[index], folded = state + "Held";
         auto& animator = rig.model.wheels[index]->add<Animator>();
-        animator.addState(kStates[index], fold).addState(fmt::format("{}UP", kStates[index]), fold.reversed());
+        animator.addState(state, fold).addState(folded, held).addState(state + "UP", fold.reversed());
+        animator.addTransitionAtEnd(state, folded);
         animator.setEnabled(false);
     }
 }
