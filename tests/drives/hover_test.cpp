@@ -1,6 +1,7 @@
 // The two flying cars pick up hover mode in the playground, lift off, fly and come down again.
 
 #include "common/scene_names.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/physics_world.h"
 #include "presentation/hovercraft.h"
 #include "support/drive_test.h"
@@ -97,6 +98,37 @@ TEST_P(Hovering, CollectsItsPickupLiftsOffFliesLevelLandsAndDrivesOn) {
     const Vec3 landed = driver.axlePoint(0.5f);
     const Vec3 ahead = car.object().forward() * Vec3(1, 0, 1);
     EXPECT_TRUE(driver.drive({{landed, landed + normalized(ahead) * 20.0f}}));
+}
+
+TEST(HoverSound, TheSpidersTurbineTakesOverFromItsEngineWhileItHovers) {
+    Drive drive({.car = Car::Mclaren, .framesPerSecond = 30, .sound = SoundOutput::Buffer, .prepare = [](Store& store) {
+                     keys::kMclarenHover.collect(store);
+                 }});
+    Audio& audio = drive.play.game.audio();
+    const auto listen = [&](float seconds) {
+        audio.takeRecording();
+        drive.hands.wait(seconds);
+        return audio.takeRecording();
+    };
+    drive.driver.getReady();
+    drive.hands.wait(4.5f);
+    ASSERT_TRUE(drive.cockpit.EngineSoundG->activeSelf());
+
+    drive.hands.tap(*drive.cockpit.HoverBtn);
+    drive.hands.wait(6);
+    EXPECT_FALSE(drive.cockpit.EngineSoundG->activeSelf()) << "the engine goes on under the jet";
+    drive.hands.press(Pedal::Accelerator);
+    drive.hands.wait(3);
+    const Recording flying = listen(3);
+    drive.hands.press(Pedal::Brake);
+    EXPECT_GT(flying.left().loudness(), -45) << "the turbine is not heard";
+
+    // Back on its wheels with the key still on, the engine comes back and the turbine stops.
+    drive.hands.wait(4);
+    drive.hands.tap(*drive.cockpit.HoverBtn);
+    drive.hands.wait(1.5f);
+    EXPECT_TRUE(drive.cockpit.EngineSoundG->activeSelf());
+    EXPECT_FALSE(drive.car.m_Plane2->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, Hovering, testing::Values(Car::Mclaren, Car::Sian));

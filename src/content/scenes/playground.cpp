@@ -33,8 +33,7 @@ constexpr Color kDrum = rgb(0x2f74cc);
 
 /// A circle of paint, and its spokes, on which to hold a slide.
 void addSkidPad(Scenery& scenery) {
-    Path edge = paths::arc(kPadMiddle, kPadRadius, 0, 360);
-    addPatch(scenery, paths::reversed(edge), Surface::Concrete);
+    addCoating(scenery, paths::arc(kPadMiddle, kPadRadius, 0, 360), kPadConcrete);
     for (const float radius : {14.0f, 30.0f, kPadRadius - 2}) {
         paintLine(scenery, paths::arc(kPadMiddle + kUp * 0.03f, radius, 0, 360),
                   radius < 20 ? lines::kYellow : lines::kSolid);
@@ -128,12 +127,14 @@ Gift& addPickup(Scene& scene, std::string_view name, Vec3 place, Color color) {
     Object& pickup = scene.add(name, place).setLayer(Layer::Zone);
     pickup.add<BoxCollider>(Vec3(4, 4, 4), kUp * 2.0f).setTrigger(true);
     auto& gift = pickup.add<Gift>();
-    Object& ring = pickup.addChild("Ring", kUp * 1.8f);
+    Object& ring = pickup.addChild("Ring", kUp * 2.2f);
     ring.add<Ovra_FlyingTower>().rotatespeed = 90;
-    MeshBuilder mesh;
-    mesh.tube(paths::arc(kZero, 1.2f, 0, 360), 0.12f, 8);
-    mesh.ellipsoid(kZero, Vec3(0.45f), 12);
-    ring.add<MeshRenderer>(mesh.build(), materials::emissive(color, color)).castsShadows = false;
+    MeshBuilder hoop, core;
+    hoop.tube(paths::arc(kZero, 1.4f, 0, 360), 0.14f, 8);
+    core.ellipsoid(kZero, Vec3(0.5f), 12);
+    Object& upright = ring.addChild("Hoop", kZero, euler(90, 0, 0));
+    upright.add<MeshRenderer>(hoop.build(), materials::emissive(color, color)).castsShadows = false;
+    ring.add<MeshRenderer>(core.build(), materials::emissive(kWhite, color)).castsShadows = false;
     ring.add<Glow>(color.withAlpha(0.6f), 3.5f);
     ring.add<Light>().color = color;
     ring.get<Light>()->range = 8;
@@ -155,6 +156,21 @@ void addSurroundings(Scenery& scenery) {
 }
 
 }  // namespace
+
+namespace playground {
+
+Path padLaps(Vec3 from, int laps) {
+    constexpr float kLap = 30;  // metres from the pad's middle
+    Path path{from, kPadMiddle - kForward * (kLap + 20)};
+    for (int lap = 0; lap < laps; ++lap) {
+        for (const Vec3 point : paths::arc(kPadMiddle, kLap, 180 + 360.0f * lap, 540 + 360.0f * lap)) {
+            path.push_back(point);
+        }
+    }
+    return path;
+}
+
+}  // namespace playground
 
 SceneBuild buildPlayground(Scene& scene) {
     Scenery scenery(scene.add("Scenery"));
