@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/audio/audio_source.h"
 
 namespace kb {
@@ -28,6 +30,8 @@ public:
 
     float planeSpeed = 0;  ///< The pseudo-speed.
     float SpoilerRot = 0;  ///< Degrees.
+
+    std::array<const AudioSource*, 2> layers() const { return {&*m_EngineSoundSource, &*m_WindSoundSource}; }
 
 private:
     void onCreate() override;

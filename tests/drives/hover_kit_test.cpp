@@ -27,6 +27,9 @@ protected:
         camera = rig.add<Ovra_HovercraftCamera>();
         tower = scene.add("Tower").add<Ovra_FlyingTower>();
         tower->rotatespeed = 30;
+        Object& figure = scene.add("Pilot");
+        pilot = figure.add<Animator>();
+        figure.add<Ovra_HovercraftAnimator>().controller = hover;
         hover._controllerType = ControllerType::MobileNGUIController;
         drive.hands.press(Pedal::None);
         drive.hands.wait(0.1f);
@@ -38,6 +41,7 @@ protected:
     Ref<Ovra_HovercraftNGUIButton> gas, reverse, left, right;
     Ref<Ovra_HovercraftCamera> camera;
     Ref<Ovra_FlyingTower> tower;
+    Ref<Animator> pilot;
 };
 
 TEST_F(HoverKit, ScreenButtonsFlyTheCraftAndTheCameraFollowsIt) {
@@ -63,6 +67,8 @@ TEST_F(HoverKit, ScreenButtonsFlyTheCraftAndTheCameraFollowsIt) {
     const float towerYaw = eulerAngles(tower->object().rotation()).y;
     right->OnPress(true);
     drive.hands.wait(1);
+    EXPECT_GT(pilot->getFloat("steer"), 0.5f) << "the pilot does not steer";
+    EXPECT_EQ(pilot->getFloat("steer"), hover.steerInput);
     right->OnPress(false);
     EXPECT_GT(eulerAngles(drive.car.object().rotation()).y, 10) << "the right button did not turn it";
     EXPECT_NEAR(deltaAngle(towerYaw, eulerAngles(tower->object().rotation()).y), 30, 1) << "the tower";

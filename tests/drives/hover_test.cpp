@@ -131,6 +131,38 @@ TEST(HoverSound, TheSpidersTurbineTakesOverFromItsEngineWhileItHovers) {
     EXPECT_FALSE(drive.car.m_Plane2->enabled());
 }
 
+TEST(HoverSwitch, LeavesOtherViewsAloneKeepsTheCockpitHiddenAndTheEngineOffWithTheKey) {
+    Drive drive({.car = Car::Mclaren, .prepare = [](Store& store) { keys::kMclarenHover.collect(store); }});
+    GearSwich& hub = drive.cockpit;
+    Hands& hands = drive.hands;
+    drive.driver.getReady();
+    const auto view = [&] {
+        hands.tap(*hub.Panel->find("View"));
+        hands.wait(0.2f);
+    };
+    const auto canvases = [&] {
+        return std::pair(hub.CanvasUP->object().activeSelf(), hub.CanvasDOWN->object().activeSelf());
+    };
+
+    view();  // the look-at view
+    ASSERT_EQ(canvases(), std::pair(false, false));
+    hands.tap(*hub.HoverBtn);
+    EXPECT_EQ(canvases(), std::pair(false, false));
+    for (int step = 0; step < 4; ++step) {
+        view();  // orbit, top, interior, chase
+        EXPECT_EQ(canvases(), std::pair(false, false)) << "a cockpit canvas over a hovercraft";
+    }
+    hands.wait(1);
+
+    // Out of hover mode with the key off: the chase canvas comes back, and the engine stays silent.
+    hands.flick(hub.keyobject);
+    hands.wait(0.5f);
+    ASSERT_EQ(hub.keyswnum, 0);
+    hands.tap(*hub.HoverBtn);
+    EXPECT_EQ(canvases(), std::pair(true, false));
+    EXPECT_FALSE(hub.EngineSoundG->activeSelf()) << "the engine sounds with the key off";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cars, Hovering, testing::Values(Car::Mclaren, Car::Sian));
 
 }  // namespace
