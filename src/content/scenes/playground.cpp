@@ -141,6 +141,13 @@ Gift& addPickup(Scene& scene, std::string_view name, Vec3 place, Color color) {
     return gift;
 }
 
+/// Cones to weave between, west of the pad.
+void addSlalom(Scenery& scenery) {
+    for (int index = 0; index < 9; ++index)
+        addCone(scenery.at({-100 + (index % 2 ? 1.5f : -1.5f), 0, -10 + 9.0f * index}));
+    paintWords(scenery.at({-100, 0.03f, -20}), "SLALOM", 4);
+}
+
 void addSurroundings(Scenery& scenery) {
     addGround(scenery, {{-kHalf - 60, -kHalf - 60}, {kHalf + 60, kHalf + 60}}, Surface::Grass, -0.02f);
     addGround(scenery, {{-kHalf, -kHalf}, {kHalf, kHalf}}, Surface::Asphalt);
@@ -149,10 +156,12 @@ void addSurroundings(Scenery& scenery) {
     addBoundary(scenery, paths::loop({{-kHalf - 2, -kHalf - 2}, {kHalf + 2, kHalf + 2}}, 8));
     for (const Pose& pose : paths::every(paths::offset(wall, 6), 24)) addTree(scenery.at(pose), Tree::Zelkova);
     for (const Pose& pose : paths::every(paths::offset(wall, -3), 40)) addTwinLamp(scenery.at(pose));
-    addSkyline(scenery, paths::arc(kZero, 420, 0, 360));
+    for (const Pose& pose : paths::every(paths::offset(wall, 14), 17)) addTree(scenery.at(pose), Tree::Pine);
     addHill(scenery.at({-300, 0, 380}), {180, 120}, 90);
     addHill(scenery.at({250, 0, 420}), {220, 130}, 110);
     addHill(scenery.at({420, 0, -150}), {140, 160}, 70);
+    addHill(scenery.at({-430, 0, -120}), {160, 200}, 80);
+    addHill(scenery.at({60, 0, -460}), {260, 120}, 75);
 }
 
 }  // namespace
@@ -176,6 +185,7 @@ SceneBuild buildPlayground(Scene& scene) {
     Scenery scenery(scene.add("Scenery"));
     addSurroundings(scenery);
     addSkidPad(scenery);
+    addSlalom(scenery);
     co_yield 0.3f;
     addTableRamp(scenery, {-60, 0, -90}, 0, 1.5f, 12, 8);
     addTableRamp(scenery, {60, 0, 40}, 0, 2.5f, 18, 10);
