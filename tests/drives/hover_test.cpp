@@ -64,7 +64,7 @@ TEST_P(Hovering, CollectsItsPickupLiftsOffFliesLevelLandsAndDrivesOn) {
     hands.press(Pedal::None);
     const float speed = hover.speed;
     EXPECT_GT(speed, 40) << "km/h";
-    EXPECT_GT(dot(drive.position() - liftedAt, car.object().forward()), 15);
+    EXPECT_GT(dot(drive.position() - liftedAt, car.object().forward()), 12);
     float lowest = 50, highest = 0, mostTilt = 0;
     const float heading = eulerAngles(car.object().rotation()).y;
     hands.steer(200);
@@ -161,6 +161,42 @@ TEST(HoverSwitch, LeavesOtherViewsAloneKeepsTheCockpitHiddenAndTheEngineOffWithT
     hands.tap(*hub.HoverBtn);
     EXPECT_EQ(canvases(), std::pair(true, false));
     EXPECT_FALSE(hub.EngineSoundG->activeSelf()) << "the engine sounds with the key off";
+}
+
+TEST(HoverThrust, CreepGivesNoneTheBrakeStopsAtWalkingPaceAndReverseGivesAQuarter) {
+    Drive drive({.car = Car::Sian, .prepare = [](Store& store) { keys::kSianHover.collect(store); }});
+    Hands& hands = drive.hands;
+    const Ovra_HovercraftController& hover = *drive.car.object().get<Ovra_HovercraftController>();
+    const auto forwardSpeed = [&] { return dot(hover.body().velocity(), drive.car.object().forward()); };
+    drive.driver.getReady();
+    hands.tap(*drive.cockpit.HoverBtn);
+    hands.wait(7);
+
+    // In D with both feet off, the car would creep; the hovercraft stays where it is.
+    hands.press(Pedal::None);
+    const Vec3 still = drive.position();
+    hands.wait(3);
+    EXPECT_LT(distance(drive.position() * Vec3(1, 0, 1), still * Vec3(1, 0, 1)), 0.3f) << "the creep thrusts";
+
+    const auto gainIn = [&](float seconds) {
+        const float before = forwardSpeed();
+        hands.press(Pedal::Accelerator);
+        hands.wait(seconds);
+        hands.press(Pedal::Brake);
+        return forwardSpeed() - before;
+    };
+    const float ahead = gainIn(0.5f);
+    EXPECT_GT(ahead, 4) << "m/s in half a second";
+    // The brake thrusts against the motion down to 5 km/h, and no further.
+    ASSERT_TRUE(hands.waitUntil([&] { return forwardSpeed() * 3.6f < 5.2f; }, 10)) << "the brake's thrust";
+    hands.wait(0.2f);
+    const float drifting = forwardSpeed();
+    hands.wait(1);
+    EXPECT_GT(drifting * 3.6f, 4);
+    EXPECT_NEAR(forwardSpeed(), drifting, 0.05f) << "the brake thrusts at walking pace";
+    hands.moveLever(Lever::Reverse);
+    const float back = gainIn(0.5f);
+    EXPECT_NEAR(back / ahead, -0.25f, 0.05f) << "reverse is a quarter of the thrust, backwards";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, Hovering, testing::Values(Car::Mclaren, Car::Sian));

@@ -58,8 +58,11 @@ void addLiftPoints(const CarRig& rig, Ovra_HovercraftController& hover) {
     const VehicleLayout& layout = rig.model.layout;
     const float track = std::max(layout.frontWheel.x, layout.rearWheel.x) - 0.25f;
     const float floor = layout.groundY + layout.wheelRadius * 0.7f;
+    // Evenly round the centre of mass, or the lift would pitch the car and push it along.
+    const float middle = hover.COM->localPosition().z;
+    const float reach = (layout.frontWheel.z - layout.rearWheel.z) / 2 - 0.55f;
     int index = 0;
-    for (const float z : {layout.frontWheel.z - 0.55f, layout.rearWheel.z + 0.55f}) {
+    for (const float z : {middle + reach, middle - reach}) {
         for (const float x : {-track, track}) {
             Object& point = rig.car->addChild(fmt::format("Thruster{}", ++index), {x, floor, z}, euler(90, 0, 0));
             point.setActive(false);
