@@ -43,7 +43,7 @@ void addSkidPad(Scenery& scenery) {
         paintLine(scenery, {kPadMiddle + way * 16.0f + kUp * 0.03f, kPadMiddle + way * 28.0f + kUp * 0.03f},
                   lines::kLane);
     }
-    paintWords(scenery.at(kPadMiddle + Vec3(0, 0.03f, -38)), "SKID PAD", 9);
+    paintWords(scenery.at(kPadMiddle + Vec3(0, 0.03f, -38)), "스키드 패드", 9);
 }
 
 /// Up, over a level top and down again.
@@ -118,7 +118,7 @@ constexpr Color kMclarenOrange = rgb(0xffa53a);
 void paintPickupPad(Scenery& scenery, Vec3 place, Color color) {
     const Site pad = scenery.at(place);
     paintLine(pad, paths::arc(kUp * 0.03f, 3, 0, 360), {.color = color, .width = 0.3f});
-    paintWords(pad.at({0, 0.03f, -4.5f}), "HOVER", 3, color);
+    paintWords(pad.at({0, 0.03f, -4.5f}), "호버", 2.4f, color);
 }
 
 /// A hover pickup: a turning ring that floats over its pad, and the trigger that grants it.
@@ -145,7 +145,7 @@ Gift& addPickup(Scene& scene, std::string_view name, Vec3 place, Color color) {
 void addSlalom(Scenery& scenery) {
     for (int index = 0; index < 9; ++index)
         addCone(scenery.at({-100 + (index % 2 ? 1.5f : -1.5f), 0, -10 + 9.0f * index}));
-    paintWords(scenery.at({-100, 0.03f, -20}), "SLALOM", 4);
+    paintWords(scenery.at({-100, 0.03f, -20}), "슬라럼", 4);
 }
 
 void addSurroundings(Scenery& scenery) {
