@@ -7,6 +7,7 @@
 #include "content/course/course.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/parking.h"
+#include "content/scenes/playground.h"
 #include "engine/platform/locale.h"
 
 namespace kb {
@@ -27,7 +28,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kCourse, buildCourse},
     {scenes::kTestCity, buildTestCity},
     {scenes::kParking, buildParking},
-    {scenes::kPlayground, nullptr},
+    {scenes::kPlayground, buildPlayground},
     {scenes::kRaceTrack, nullptr},
     {scenes::kOpenCityDay, nullptr},
     {scenes::kOpenCityNight, nullptr},

@@ -8,7 +8,7 @@ inline constexpr std::string_view kMainCar = "MainCar";        ///< The player's
 inline constexpr std::string_view kFreeJuhang = "FreeJuhang";  ///< The player's car driving freely in the test city.
 inline constexpr std::string_view kTraffic = "AI";
 inline constexpr std::string_view kWheel = "Wheel";
-inline constexpr std::string_view kOutStreet = "OutStreet";  ///< Ground beside the race track.
+inline constexpr std::string_view kOutStreet = "OutStreet";  ///< The race track itself, kerbs and all.
 
 constexpr bool isPlayer(std::string_view tag) {
     return tag == kMainCar || tag == kFreeJuhang;

@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "common/start_position.h"
 #include "content/scenes/parking_layout.h"
+#include "content/scenes/playground.h"
 #include "engine/input/input.h"
 #include "harness/city_tour.h"
 #include "harness/course_candidate.h"
@@ -57,6 +58,18 @@ void driveRoundCarPark(Playtest& play, float seconds) {
     if (report.outcome != LegReport::OutOfTime || report.mostSpeed < 25) throw PlaytestError("the lap was cut short");
 }
 
+void choosePlayground(Playtest& play) {
+    returnAsKoreanPlayer(play);
+    play.game.store().set(keys::kPlayMode, PlayMode::Playground);
+}
+
+void lapSkidPad(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    const Path laps = playground::padLaps(driver.axlePoint(0.5f), 10);
+    const LegReport report = driver.drive({.path = laps, .speed = 40, .timeLimit = seconds});
+    if (report.outcome != LegReport::OutOfTime || report.mostSpeed < 30) throw PlaytestError("the laps were cut short");
+}
+
 void chooseDowntown(Playtest& play) {
     returnAsKoreanPlayer(play);
     play.game.store().set(keys::kPlayMode, PlayMode::FreeDrive);
@@ -96,6 +109,7 @@ const std::vector<Workload>& workloads() {
         {scenes::kTestCity, chooseDowntown, getReady, driveDowntown},
         {scenes::kCourse, chooseCourse, beginOnEastSide, driveToCrossing},
         {scenes::kParking, chooseParking, getReady, driveRoundCarPark},
+        {scenes::kPlayground, choosePlayground, getReady, lapSkidPad},
         {kProvingGround, nothing, holdAccelerator, idle},
     };
     return kAll;

@@ -49,6 +49,7 @@ void addHud(GearSwich& hub, const CarRig& rig, const DriveSettings& settings) {
     addReadouts(hub);
     hub.Displays = addRect(*hub.Panel, "Displays").object();
     addPartButtons(hub, rig);
+    addHoverButton(hub, rig);
     addHints(hub, rig);
     addHandlingSliders(hub, rig.tuning);
     addPauseMenu(hub, settings);

@@ -17,6 +17,8 @@ void addGearLever(GearSwich& hub);
 void addGearStick(GearSwich& hub);
 void addSwitches(GearSwich& hub, const CarRig& rig);
 void addPartButtons(GearSwich& hub, const CarRig& rig);
+/// Only for the two vehicles that can hover; hidden until the drive shows it.
+void addHoverButton(GearSwich& hub, const CarRig& rig);
 
 void addMirrors(UiParent canvas, const MirrorPictures& mirrors);
 void addSpeedometer(GearSwich& hub);

@@ -68,6 +68,7 @@ inline const Place kMap = at(kTopRight, {-kMargin, -kMargin}, {240, 200});
 inline const Place kRouteArrow = at(kTopMiddle, {-230, -212}, {140, 100});
 inline const Place kDistancePanel = at(kTopMiddle, {300, -216}, {220, 92});
 inline const Place kPartGroup = menuButton(3);
+inline const Place kHover = menuButton(4);
 inline Place partButton(int index) {
     return at(kTopLeft, {kMargin + 68 * static_cast<float>(index), -160}, kMenuButtonSize);
 }

@@ -67,6 +67,7 @@ CarRig addCarRig(Scene& scene, GearSwich& hub, const Pose& onGround) {
     rig::addFlames(rig, hub);
     rig::addSounds(rig, hub);
     rig::addSkids(rig, hub);
+    rig::addHover(rig);
     rig::addCameras(rig, hub);
     rig::addMirrors(rig, places);
     rig.index == Car::Motorbike ? standMotorbike(rig, onGround) : rig::addShadow(rig);

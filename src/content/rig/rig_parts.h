@@ -16,6 +16,8 @@ void addSounds(const CarRig& rig, GearSwich& hub);
 void addShadow(const CarRig& rig);
 /// The scene's skid marks and tyre smoke, and the marks, smoke and screech of each wheel.
 void addSkids(CarRig& rig, GearSwich& hub);
+/// Only for the two vehicles that can hover.
+void addHover(const CarRig& rig);
 void addCameras(CarRig& rig, GearSwich& hub);
 void addMirrors(CarRig& rig, const FittingPlaces& places);
 

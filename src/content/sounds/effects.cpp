@@ -47,6 +47,7 @@ constexpr std::array<Row, kSoundEffectCount> kRows{{
     {Nitro, nitro, 2, -20, Use::Loop},
     {Skid, skid, 2, -9, Use::Loop},  // heard at a fraction of full volume in all but the wildest slides
     {Wind, wind, 6, -20, Use::Loop},
+    {Turbine, turbine, 3, -16, Use::Loop},
     {SirenWail,
      [](float seconds) {
          return siren(seconds, {{0, 620}, {1.5f, 1380}, {2.1f, 1420}, {4, 620}});

@@ -28,9 +28,10 @@ enum class SoundEffect {
     Crash3,
     Crash4,
     Backfire,
-    Nitro,  ///< Loop.
-    Skid,   ///< Loop.
-    Wind,   ///< Loop.
+    Nitro,    ///< Loop.
+    Skid,     ///< Loop.
+    Wind,     ///< Loop.
+    Turbine,  ///< Loop: a jet engine, to be played slowed down.
     // The light bar; all are loops
     SirenWail,
     SirenYelp,

@@ -60,6 +60,7 @@ Wave backfire(float seconds);
 Wave nitro(float seconds);
 Wave skid(float seconds);
 Wave wind(float seconds);
+Wave turbine(float seconds);
 /// Repeats one cycle of its pitch, in hertz, which must fit the loop a whole number of times.
 Wave siren(float seconds, const Curve<float>& cycle);
 
