@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "content/city/test_city.h"
 #include "content/course/course.h"
+#include "content/race_track/race_track.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/parking.h"
 #include "content/scenes/playground.h"
@@ -29,7 +30,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kTestCity, buildTestCity},
     {scenes::kParking, buildParking},
     {scenes::kPlayground, buildPlayground},
-    {scenes::kRaceTrack, nullptr},
+    {scenes::kRaceTrack, buildRaceTrack},
     {scenes::kOpenCityDay, nullptr},
     {scenes::kOpenCityNight, nullptr},
     {scenes::kRaceTrackRelay, buildRaceTrackRelay},

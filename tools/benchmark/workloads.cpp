@@ -4,6 +4,7 @@
 #include "common/scene_names.h"
 #include "common/settings.h"
 #include "common/start_position.h"
+#include "content/race_track/track_layout.h"
 #include "content/scenes/parking_layout.h"
 #include "content/scenes/playground.h"
 #include "engine/input/input.h"
@@ -70,6 +71,19 @@ void lapSkidPad(Playtest& play, float seconds) {
     if (report.outcome != LegReport::OutOfTime || report.mostSpeed < 30) throw PlaytestError("the laps were cut short");
 }
 
+void chooseRaceTrack(Playtest& play) {
+    returnAsKoreanPlayer(play);
+    play.game.store().set(keys::kPlayMode, PlayMode::RaceTrack);
+    play.game.store().set(keys::kTimeAttack, 1);
+}
+
+void lapRaceTrack(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    const Path lap = race_track::drive(driver.axlePoint(0.5f), race_track::layout().length);
+    const LegReport report = driver.drive({.path = lap, .speed = 100, .timeLimit = seconds});
+    if (report.outcome != LegReport::OutOfTime || report.mostSpeed < 60) throw PlaytestError("the lap was cut short");
+}
+
 void chooseDowntown(Playtest& play) {
     returnAsKoreanPlayer(play);
     play.game.store().set(keys::kPlayMode, PlayMode::FreeDrive);
@@ -110,6 +124,7 @@ const std::vector<Workload>& workloads() {
         {scenes::kCourse, chooseCourse, beginOnEastSide, driveToCrossing},
         {scenes::kParking, chooseParking, getReady, driveRoundCarPark},
         {scenes::kPlayground, choosePlayground, getReady, lapSkidPad},
+        {scenes::kRaceTrack, chooseRaceTrack, getReady, lapRaceTrack},
         {kProvingGround, nothing, holdAccelerator, idle},
     };
     return kAll;
