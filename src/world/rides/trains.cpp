@@ -1,8 +1,8 @@
 #include "world/rides/trains.h"
 
-#include "common/tags.h"
 #include "engine/game.h"
 #include "engine/physics/collider.h"
+#include "world/props/world_props.h"
 
 namespace kb {
 
@@ -56,17 +56,7 @@ void TrainMove_Airport::onFrame() {
 }
 
 void TrainAccident::onTriggerEnter(Collider& other) {
-    constexpr Vec3 kUpwards{0.2f, 1, 0.2f}, kTumble{1, 1, 1};
-    const std::string& tag = other.object().tag;
-    if (tag == tags::kTraffic) {
-        if (RigidBody* body = other.body()) {
-            body->addForce(kUpwards * 400000.0f);
-            body->addTorque(kTumble * 600000.0f);
-        }
-    } else if (tags::isPlayer(tag)) {
-        MainCar->addForce(kUpwards * 1000000.0f);
-        MainCar->addTorque(kTumble * 1500000.0f);
-    }
+    throwCar(other, *MainCar);
 }
 
 }  // namespace kb
