@@ -21,11 +21,6 @@ Ref<Object> firstActive(std::initializer_list<Ref<Object>> objects) {
 
 }  // namespace
 
-void DriveCameras::setFarClip(float metres) const {
-    for (const Ref<Camera>& camera : {UpCamera, MainCamera, LookatCamera, DownCamera, Camera_Touch})
-        camera->farClip = metres;
-}
-
 void Airplane::onFrame() {
     Cardistance = lengthSquared(MainCar->position() - Plane->position());
     PlaneDoorbutton->setActive(Cardistance <= kButtonWithin);

@@ -2,17 +2,11 @@
 // Vehicles that carry the player's car: while it is inside a ride's trigger, the car's object is a child of the ride,
 // and so goes where it goes.
 
-#include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "world/drive_cameras.h"
 #include "world/rides/waypoints_traveler.h"
 
 namespace kb {
-
-/// The five drive cameras, whose far clip a ride lengthens while the view from it is open.
-struct DriveCameras {
-    Ref<Camera> UpCamera, MainCamera, LookatCamera, DownCamera, Camera_Touch;
-    void setFarClip(float metres) const;
-};
 
 /// A plane that the car drives into; it takes off 20 s later. Its door has a button, shown only near it.
 class Airplane : public Component {

@@ -1,0 +1,174 @@
+#include "world/zones/area_zones.h"
+
+#include "common/car_index.h"
+#include "common/settings.h"
+#include "common/tags.h"
+#include "engine/game.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+
+namespace kb {
+namespace {
+
+bool isPlayer(const Collider& other) {
+    return tags::isPlayer(other.object().tag);
+}
+
+bool isMainCar(const Collider& other) {
+    return other.object().tag == tags::kMainCar;
+}
+
+constexpr float kCityView = 170, kOpenView = 200, kDayNightView = 500;  // metres
+
+}  // namespace
+
+void AirportCollider::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    Airport->setActive(true);
+    cameras.setFarClip(kOpenView);
+}
+
+void AirportCollider::onTriggerExit(Collider& other) {
+    if (isPlayer(other)) Airport->setActive(false);
+}
+
+void CityCollider::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    City->setActive(true);
+    cameras.setFarClip(kCityView);
+}
+
+void CityCollider::onTriggerExit(Collider& other) {
+    if (isPlayer(other)) City->setActive(false);
+}
+
+void RiverCollider::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    Riverside->setActive(true);
+    Airport->setActive(true);
+    cameras.setFarClip(kOpenView);
+}
+
+void RiverCollider::onTriggerExit(Collider& other) {
+    if (!isPlayer(other)) return;
+    Riverside->setActive(false);
+    Airport->setActive(false);
+    cameras.setFarClip(kCityView);
+}
+
+void BeachChk::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    BeachSet->setActive(true);
+    BeachSet2->setActive(true);
+    Sea->setActive(false);
+}
+
+void BeachChk::onTriggerExit(Collider& other) {
+    if (!isPlayer(other)) return;
+    BeachSet->setActive(false);
+    BeachSet2->setActive(false);
+    Sea->setActive(true);
+}
+
+void AreaCollider::onTriggerEnter(Collider& other) {
+    if (isPlayer(other)) group->setActive(true);
+}
+
+void AreaCollider::onTriggerExit(Collider& other) {
+    if (isPlayer(other)) group->setActive(false);
+}
+
+void RiverNaviChk::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    for (const Ref<Object>& marker : RiverNavi) marker->setActive(true);
+}
+
+void RiverNaviChk::onTriggerExit(Collider& other) {
+    if (!isPlayer(other)) return;
+    for (const Ref<Object>& marker : RiverNavi) marker->setActive(false);
+}
+
+void ParkCollider::onTriggerEnter(Collider& other) {
+    if (isPlayer(other) && Colchk != 1) Park->setActive(true);
+}
+
+void ParkCollider::onTriggerExit(Collider& other) {
+    if (!isPlayer(other)) return;
+    if (Colchk == 1) {
+        DayNightSystem->setActive(true);
+        citysun->setActive(false);
+        return;
+    }
+    Park->setActive(false);
+    citysun->setActive(true);
+    DayNightSystem->setActive(false);
+}
+
+void RingRoadCollider::onTriggerEnter(Collider& other) {
+    if (isPlayer(other)) ringRoad(true);
+}
+
+void RingRoadCollider::onTriggerExit(Collider& other) {
+    if (isPlayer(other)) ringRoad(false);
+}
+
+void RingRoadCollider::ringRoad(bool on) {
+    RingRoadCars->setActive(on);
+    RingRoadObjects->setActive(on);
+    for (const Ref<Object>& city : {RingRoad_UPObjects, CityCars, windturben, CrossOnOffSet}) city->setActive(!on);
+    Cross4x3_Empty->setActive(on);
+    const auto place = [](Object& set, const Object& marker) {
+        set.setPosition(marker.position());
+        set.setRotation(marker.rotation());
+    };
+    place(*Cross4Set, on ? *Cross4Set_1 : *Cross4Set_2);
+    place(*Cross3Set, on ? *Cross3Set_1 : *Cross3Set_2);
+    place(*Cross2Set, on ? *Cross2Set_1 : *Cross2Set_2);
+}
+
+void WayOnOff::onTriggerEnter(Collider& other) {
+    if (!isMainCar(other)) return;
+    if (!WayOn->activeSelf()) WayOn->setActive(true);
+    if (WayOff->activeSelf()) WayOff->setActive(false);
+}
+
+void WayOnOff2::onTriggerEnter(Collider& other) {
+    if (isMainCar(other)) WayOnOff->setActive(true);
+}
+
+void WayOnOff2::onTriggerExit(Collider& other) {
+    if (isMainCar(other)) WayOnOff->setActive(false);
+}
+
+void endcitycollider::onTriggerEnter(Collider& other) {
+    if (isMainCar(other)) UpC->setEnabled(false);
+}
+
+void endcitycollider::onTriggerExit(Collider& other) {
+    if (isMainCar(other)) UpC->setEnabled(true);
+}
+
+void DayNightZone::setSky(bool dayAndNight, float farClip) {
+    DayNightSystem->setActive(dayAndNight);
+    citysun->setActive(!dayAndNight);
+    Seaoff->setActive(!dayAndNight);
+    SaveData = game().store().get(keys::kCar);
+    const auto camerasOf = SaveData == Car::Motorbike
+                               ? std::vector<std::string_view>{"CarSet/Main Camera"}
+                               : std::vector<std::string_view>{"CarSet/UpCamera", "CarSet/LookatCamera",
+                                                               "Car/DownCamera", "Car/Camera_Touch"};
+    for (const std::string_view path : camerasOf) scene().find(path)->get<Camera>()->farClip = farClip;
+}
+
+void DayNightSW::onTriggerEnter(Collider& other) {
+    if (isPlayer(other)) setSky(true, kDayNightView);
+}
+
+void DayNightOut::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    setSky(false, kCityView);
+    const Ref<Object> newCity = scene().find("NewCity");
+    for (const std::string_view track : {"Track01", "Track02"}) newCity->find(track)->setActive(false);
+}
+
+}  // namespace kb

@@ -1,0 +1,106 @@
+#include "world/zones/area_zones.h"
+
+#include "common/car_index.h"
+#include "common/layers.h"
+#include "common/settings.h"
+#include "common/tags.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "support/game_test.h"
+
+namespace kb {
+namespace {
+
+class Zones : public GameTest {
+protected:
+    Object& addVisitor(std::string_view tag, Layer::Index layer) {
+        Object& visitor = scene().add("Visitor", kFar).setLayer(layer);
+        visitor.tag = tag;
+        visitor.add<BoxCollider>(Vec3(2, 1.5f, 4));
+        visitor.add<RigidBody>().setKinematic(true);
+        return visitor;
+    }
+    template <class T>
+    T& addZone(Vec3 at) {
+        Object& zone = scene().add("Zone", at).setLayer(Layer::Zone);
+        zone.add<BoxCollider>(Vec3(10, 4, 10)).setTrigger(true);
+        return zone.add<T>();
+    }
+    DriveCameras addCameras() {
+        DriveCameras cameras;
+        for (Ref<Camera>* camera : {&cameras.UpCamera, &cameras.MainCamera, &cameras.LookatCamera, &cameras.DownCamera,
+                                    &cameras.Camera_Touch})
+            *camera = scene().add("Camera").add<Camera>();
+        return cameras;
+    }
+
+    static constexpr Vec3 kFar{0, 0, -1000};
+    Object& car = addVisitor(tags::kMainCar, Layer::MainCar);
+};
+
+TEST_F(Zones, LeavingTheRiversideShortensTheViewThoughTheAirportIsStillRound) {
+    const DriveCameras cameras = addCameras();
+    auto& river = addZone<RiverCollider>({0, 0, 0});
+    river.Riverside = scene().add("Riverside").setActive(false);
+    river.Airport = scene().add("Airport").setActive(false);
+    river.cameras = cameras;
+    auto& airport = addZone<AirportCollider>({8, 0, 0});
+    airport.Airport = river.Airport;
+    airport.cameras = cameras;
+    frames();
+    car.setPosition({4, 0, 0});  // in both
+    frames(2);
+    EXPECT_EQ(cameras.MainCamera->farClip, 200);
+    car.setPosition({12, 0, 0});  // out of the river's, in the airport's
+    frames(2);
+    EXPECT_EQ(cameras.MainCamera->farClip, 170);
+    EXPECT_FALSE(river.Airport->activeSelf());
+}
+
+TEST_F(Zones, AGarageOpensForTrafficTooAndAWayOnceOpenedStaysOpen) {
+    Object& traffic = addVisitor(tags::kTraffic, Layer::AICar);
+    auto& garage = addZone<GarageOnOff>({0, 0, 0});
+    garage.Garage = scene().add("Garage").setActive(false);
+    garage.object().setLayer(Layer::Scenery);  // which traffic meets
+    auto& way = addZone<WayOnOff>({50, 0, 0});
+    way.WayOn = scene().add("On").setActive(false);
+    way.WayOff = scene().add("Off");
+    frames();
+    traffic.setPosition(kZero);
+    frames(2);
+    EXPECT_TRUE(garage.Garage->activeSelf());
+    car.setPosition({50, 0, 0});
+    frames(2);
+    car.setPosition(kFar);
+    frames(2);
+    EXPECT_TRUE(way.WayOn->activeSelf());
+    EXPECT_FALSE(way.WayOff->activeSelf());
+}
+
+TEST_F(Zones, OnTheMotorbikeTheDayAndNightSetOnlyItsCamerasView) {
+    for (const std::string_view path : {"CarSet/Main Camera", "CarSet/UpCamera", "CarSet/LookatCamera"}) {
+        const auto slash = path.find('/');
+        Ref<Object> parent = scene().find(path.substr(0, slash));
+        if (!parent) parent = scene().add(path.substr(0, slash));
+        parent->addChild(path.substr(slash + 1)).add<Camera>().farClip = 170;
+    }
+    Object& rig = scene().add("Car");
+    rig.addChild("DownCamera").add<Camera>();
+    rig.addChild("Camera_Touch").add<Camera>();
+    game.store().set(keys::kCar, Car::Motorbike);
+    auto& zone = addZone<DayNightSW>({0, 0, 0});
+    zone.DayNightSystem = scene().add("DayNight").setActive(false);
+    zone.citysun = scene().add("Sun");
+    zone.Seaoff = scene().add("Sea");
+    frames();
+    car.setPosition(kZero);
+    frames(2);
+    EXPECT_TRUE(zone.DayNightSystem->activeSelf());
+    EXPECT_FALSE(zone.citysun->activeSelf());
+    EXPECT_EQ(scene().find("CarSet/Main Camera")->get<Camera>()->farClip, 500);
+    EXPECT_EQ(scene().find("CarSet/UpCamera")->get<Camera>()->farClip, 170);
+}
+
+}  // namespace
+}  // namespace kb
