@@ -111,5 +111,35 @@ TEST(Crash, AHitDentsTheBodyInwardsWhereItHitTwoShatterTheGlassAndARepairMakesAl
     EXPECT_FLOAT_EQ(crash.cockpit.DownCamera->nearClip, 0.17f);
 }
 
+TEST(Crash, EveryVehicleWithGlassCracksItsPanesAndFiresItsAirbags) {
+    for (const int car :
+         {Car::R8, Car::Lykan, Car::Veneno, Car::VenenoRoadster, Car::Camaro, Car::Mclaren, Car::Sian}) {
+        Crash crash(car);
+        crash.driver.getReady();
+        crash.ramWall(75);
+        EXPECT_EQ(crash.pane(), crash.glass.brokenMaterialPre.get()) << "vehicle " << car;
+        const ShatterPart::GlassSlots slots = *ShatterPart::slotsOf(car);
+        for (const auto& [renderer, element] :
+             {std::pair{&crash.glass.rendDoor, slots.door}, std::pair{&crash.glass.rendDoor2, slots.door2},
+              std::pair{&crash.glass.rendDoor3, slots.door3}}) {
+            EXPECT_EQ((*renderer)->materials[element], crash.glass.brokenMaterialPre) << "vehicle " << car;
+        }
+        EXPECT_TRUE(crash.glass.UIAirbag->activeSelf()) << "vehicle " << car;
+    }
+}
+
+TEST(Crash, TheDamageSwitchOfThePauseMenuTakesEffectOnContinuing) {
+    Crash crash(Car::G70);
+    crash.play.press(Key::Escape);
+    crash.hands.tap(*crash.cockpit.Panel->find("SoundControl/DamageControl"));
+    crash.play.press(Key::Escape);
+    crash.hands.wait(0.5f);
+    EXPECT_EQ(crash.damage.DamageActive, 0);
+    crash.driver.getReady();
+    crash.ramWall(75);
+    EXPECT_EQ(crash.damage.meshDamage(), 0);
+    EXPECT_EQ(crash.damage.shatterhk, 0);
+}
+
 }  // namespace
 }  // namespace kb

@@ -17,7 +17,7 @@ SceneBuild buildDamageYard(Scene& scene) {
 
     Scenery walls(scene.add("Walls"));
     addWall(walls, {{-12, 0, kDamageWall}, {12, 0, kDamageWall}}, 2.5f);
-    addWall(walls, {{12, 0, kDamageWall}, {12, 0, kDamageWall - 30}}, 2.5f, rgb(0xb5533c));
+    addWall(walls, {{6, 0, kDamageWall}, {6, 0, kDamageWall - 100}}, 2.5f, rgb(0xb5533c));
     walls.finish();
     addDrive(scene, {});
     co_return;

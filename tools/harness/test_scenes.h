@@ -21,7 +21,7 @@ void addTestScenes(Game& game);
 SceneBuild buildProvingGround(Scene& scene);
 /// The real car and HUD at the origin, heading north, with 5 km of level ground ahead and 500 m every other way.
 SceneBuild buildTestField(Scene& scene);
-/// The real car and HUD heading north at a wall, with a wall along its right further back.
+/// The real car and HUD heading north at a wall, with another along its right, 6 m off, for the last 100 m.
 SceneBuild buildDamageYard(Scene& scene);
 
 }  // namespace kb

@@ -139,11 +139,11 @@ ShatterPart& addGlass(const CarRig& rig, Object& windscreen, AudioSource& sound)
     glass.shatterParticles2->startSize = 0.03f;
 
     auto& smoke = windscreen.addChild("Smoke", middle + kForward * 0.6f, euler(-90, 0, 0)).add<ParticleSystem>();
-    smoke.startColor = rgb(0xb9bcc0, 0.55f);
-    smoke.rate = 9;
+    smoke.startColor = rgb(0xaeb1b5, 0.7f);
+    smoke.rate = 14;
     smoke.lifetime = 3;
     smoke.startSpeed = 0.8f;
-    smoke.startSize = 0.5f;
+    smoke.startSize = 0.6f;
     smoke.growth = 3.5f;
     smoke.spread = 25;
     smoke.volume = {0.8f, 0.1f, 0.4f};
@@ -167,14 +167,15 @@ ParticleSystem& addSparks(const CarRig& rig) {
     sparks.material = materials::additive(kWhite, makeSoftSpot());
     sparks.duration = 0.1f;
     sparks.rate = 0;
-    sparks.burst = 40;
-    sparks.startColor = rgb(0xffb347);
-    sparks.lifetime = 0.45f;
-    sparks.startSpeed = 6;
-    sparks.startSize = 0.04f;
-    sparks.spread = 35;
+    sparks.burst = 70;
+    sparks.startColor = rgb(0xffc25a);
+    sparks.lifetime = 0.5f;
+    sparks.startSpeed = 7;
+    sparks.startSize = 0.06f;
+    sparks.variation = 0.6f;
+    sparks.spread = 45;
     sparks.acceleration = {0, -9.8f, 0};
-    sparks.streak = 0.03f;
+    sparks.streak = 0.05f;
     return sparks;
 }
 
