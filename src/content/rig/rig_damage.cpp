@@ -156,7 +156,7 @@ ShatterPart& addGlass(const CarRig& rig, Object& windscreen, AudioSource& sound)
     const Vec3 eye = rig.model.layout.eye;
     Object& passenger = interior.addChild("PassengerAirbag").setActive(false);
     passenger.setPosition(body.pointToWorld({-eye.x, eye.y - 0.16f, eye.z + 0.62f}));
-    passenger.add<MeshRenderer>(MeshBuilder().ellipsoid(kZero, {0.24f, 0.18f, 0.12f}, 12).build(),
+    passenger.add<MeshRenderer>(MeshBuilder().ellipsoid(kZero, {0.22f, 0.17f, 0.11f}, 16).build(),
                                 materials::matt(rgb(0xeceae4)));
     glass.UIAirbag = passenger;
     return glass;
