@@ -107,7 +107,7 @@ std::vector<HingeConstraint*> PhysicsWorld::hinges(float stepTime) {
         if (!own || !own->isDynamic() || (joint->connectedBody && !other)) continue;
         if (other && !other->isDynamic()) other = nullptr;  // a kinematic body holds it as the world does
         std::unique_ptr<HingeConstraint>& constraint = joint->constraint_;
-        if (!constraint || !constraint->joins(own, other)) {
+        if (!constraint || !constraint->joins(*own, other)) {
             constraint = std::make_unique<HingeConstraint>(*joint, *own, other, stepTime);
         }
         hinges.push_back(constraint.get());

@@ -24,7 +24,7 @@ btTransform inFrameOf(const BodyProxy* body, const Pose& world) {
 }  // namespace
 
 HingeConstraint::HingeConstraint(HingeJoint& joint, BodyProxy& own, BodyProxy* other, float stepTime)
-    : own_(&own), other_(other) {
+    : own_(&own), other_(other), ownId_(own.id()), otherId_(other ? std::optional(other->id()) : std::nullopt) {
     const Object& object = joint.object();
     const Pose hinge{object.pointToWorld(joint.anchor), object.rotation() * alongAxis(joint.axis)};
     Pose held = hinge;

@@ -16,7 +16,10 @@ public:
     /// `other` is null for the world.
     HingeConstraint(HingeJoint& joint, BodyProxy& own, BodyProxy* other, float stepTime);
 
-    bool joins(const BodyProxy* own, const BodyProxy* other) const { return own == own_ && other == other_; }
+    /// By id, since a proxy that has gone may leave its place to another.
+    bool joins(const BodyProxy& own, const BodyProxy* other) const {
+        return own.id() == ownId_ && (other ? std::optional(other->id()) : std::nullopt) == otherId_;
+    }
     BodyProxy& own() const { return *own_; }
     BodyProxy* other() const { return other_; }
     btTypedConstraint& bullet() { return *bullet_; }
@@ -27,6 +30,8 @@ public:
 private:
     BodyProxy* own_;
     BodyProxy* other_;
+    ProxyId ownId_;
+    std::optional<ProxyId> otherId_;  ///< None for the world.
     std::optional<btGeneric6DofSpring2Constraint> bullet_;
 };
 
