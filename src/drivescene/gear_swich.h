@@ -9,6 +9,7 @@
 namespace kb {
 
 class SceneJuhang;
+class VehicleDamage;
 class virtualjoystick;
 
 /// The hub of a driving scene: the state of the drive, and the handlers of the cockpit's controls and menus. Its fields
@@ -25,6 +26,7 @@ class GearSwich : public Component,
 public:
     Ref<virtualjoystick> imt6;     ///< The manual stick.
     Ref<SceneJuhang> imt4;         ///< The road test's scorer.
+    Ref<VehicleDamage> imt2;       ///< The car's crash damage.
     List<std::string> NvoiceText;  ///< The spoken phrases, by number.
     bool CulAvailable2 = false;    ///< Speech has been prepared, and the language has a voice.
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/ui/toggle.h"
+#include "presentation/vehicle_damage.h"
 
 namespace kb {
 namespace {
@@ -71,6 +72,7 @@ void GearSwich::continuebtn() {
     PersonActive = store.get(keys::kWomanDriver);
     imt->NitroActive = NitroActive = store.get(keys::kNitro);
     DamageActive = store.get(keys::kDamage);
+    if (SceneChk != PlayMode::CourseTest) imt2->DamageActive = DamageActive;
     NaviActive = store.get(keys::kNavigation);
     if (hasNavigator(SceneChk)) showNavigator(NaviActive == 1);
     onContinued.raise();

@@ -31,10 +31,11 @@ struct Figures {
     double mediumP99Ms = 0;
     int triangles = 0;  ///< The most in a frame at Medium.
     double peakMb = 0;
-    double startMs = 0;  ///< From nothing to the scene's first picture.
+    double startMs = 0;      ///< From nothing to the scene's first picture.
+    double mediumMaxMs = 0;  ///< The slowest frame at Medium, as in a crash.
 };
 
-constexpr Figures kBudget{1000, 40, 16.7, 28, 40, 0, 350, 1500};
+constexpr Figures kBudget{1000, 40, 16.7, 28, 40, 0, 350, 1500, 50};
 
 class Stopwatch {
 public:
@@ -90,6 +91,7 @@ Figures measure(const Workload& workload) {
     const std::vector<double> medium = frameTimesAt(Quality::Medium);
     figures.mediumMedianMs = percentile(medium, 0.5);
     figures.mediumP99Ms = percentile(medium, 0.99);
+    figures.mediumMaxMs = std::ranges::max(medium);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -113,6 +115,7 @@ void printJson(std::string_view scene, const Figures& figures) {
                                         {"lowMedianMs", rounded(figures.lowMedianMs)},
                                         {"mediumMedianMs", rounded(figures.mediumMedianMs)},
                                         {"mediumP99Ms", rounded(figures.mediumP99Ms)},
+                                        {"mediumMaxMs", rounded(figures.mediumMaxMs)},
                                         {"triangles", figures.triangles},
                                         {"peakMb", rounded(figures.peakMb)}};
     fmt::print("{}\n", object.dump());
@@ -121,8 +124,9 @@ void printJson(std::string_view scene, const Figures& figures) {
 /// A figure outside its budget is marked with '!'.
 void printRow(std::string_view scene, const Figures& figures) {
     fmt::print("{:<20}", scene);
-    for (double Figures::*figure : {&Figures::startMs, &Figures::loadMs, &Figures::simSpeed, &Figures::lowMedianMs,
-                                    &Figures::mediumMedianMs, &Figures::mediumP99Ms, &Figures::peakMb}) {
+    for (double Figures::*figure :
+         {&Figures::startMs, &Figures::loadMs, &Figures::simSpeed, &Figures::lowMedianMs, &Figures::mediumMedianMs,
+          &Figures::mediumP99Ms, &Figures::mediumMaxMs, &Figures::peakMb}) {
         const double excess = figures.*figure - kBudget.*figure;
         fmt::print("{:>10.1f}{}", figures.*figure, (figure == &Figures::simSpeed ? -excess : excess) > 0 ? '!' : ' ');
     }
@@ -167,8 +171,8 @@ int run(bool json, std::string_view only) {
         return 2;
     }
     if (!json) {
-        fmt::print("{:<20}{:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10}\n", "scene", "start ms", "load ms",
-                   "sim speed", "Low ms", "Medium ms", "p99 ms", "peak MB", "triangles");
+        fmt::print("{:<20}{:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10}\n", "scene", "start ms",
+                   "load ms", "sim speed", "Low ms", "Medium ms", "p99 ms", "max ms", "peak MB", "triangles");
         printRow("(budget)", kBudget);
     }
     bool allRan = true;

@@ -115,6 +115,28 @@ void driveToCrossing(Playtest& play, float seconds) {
     if (!candidate.driveTo(course::inLane(0, -55, course::South))) throw PlaytestError("the drive was cut short");
 }
 
+void chooseCrash(Playtest& play) {
+    returnAsKoreanPlayer(play);
+    play.game.store().set(keys::kCar, Car::G70);
+    play.game.store().set(keys::kDamage, 1);
+}
+
+/// Ready, and nearly at the wall.
+void runUpToWall(Playtest& play) {
+    TestDriver driver(play);
+    driver.getReady();
+    const LegReport report = driver.drive(
+        {.path = driver.ahead().straight(kDamageWall - 30).path, .speed = 90, .stopAtEnd = false, .timeLimit = 20});
+    if (!report) throw PlaytestError("the run-up was cut short");
+}
+
+/// Into the wall at full speed, and on against it.
+void crashIntoWall(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    (void)driver.drive(
+        {.path = driver.ahead().straight(300).path, .speed = 90, .stopAtEnd = false, .timeLimit = seconds});
+}
+
 }  // namespace
 
 const std::vector<Workload>& workloads() {
@@ -126,6 +148,7 @@ const std::vector<Workload>& workloads() {
         {scenes::kPlayground, choosePlayground, getReady, lapSkidPad},
         {scenes::kRaceTrack, chooseRaceTrack, getReady, lapRaceTrack},
         {kProvingGround, nothing, holdAccelerator, idle},
+        {kDamageYard, chooseCrash, runUpToWall, crashIntoWall},
     };
     return kAll;
 }

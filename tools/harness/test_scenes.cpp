@@ -15,6 +15,7 @@ void addTestScenes(Game& game) {
         source.spatialBlend = 0.8f;
         screech.add<DestroyTimerScript>().destroyAfter = 0.4f;
     });
+    game.scenes().add(std::string(kDamageYard), buildDamageYard);
 }
 
 }  // namespace kb

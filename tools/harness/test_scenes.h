@@ -7,9 +7,12 @@ namespace kb {
 inline constexpr std::string_view kProvingGround = "ProvingGround";
 inline constexpr std::string_view kTestField = "TestField";
 inline constexpr std::string_view kSkidSound = "SkidSound";  ///< A template: one short screech.
+inline constexpr std::string_view kDamageYard = "DamageYard";
 
 inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
 inline constexpr float kTestSlope = 0.125f;
+inline constexpr float kDamageWall =
+    200;  ///< How far north of the car in the damage yard a wall stands across its way.
 
 /// Appends the scenes that only tests and tools use.
 void addTestScenes(Game& game);
@@ -18,5 +21,7 @@ void addTestScenes(Game& game);
 SceneBuild buildProvingGround(Scene& scene);
 /// The real car and HUD at the origin, heading north, with 5 km of level ground ahead and 500 m every other way.
 SceneBuild buildTestField(Scene& scene);
+/// The real car and HUD heading north at a wall, with another along its right, 6 m off, for the last 100 m.
+SceneBuild buildDamageYard(Scene& scene);
 
 }  // namespace kb

@@ -70,6 +70,7 @@ CarRig addCarRig(Scene& scene, GearSwich& hub, const Pose& onGround) {
     rig::addHover(rig);
     rig::addCameras(rig, hub);
     rig::addMirrors(rig, places);
+    rig::addDamage(rig, hub);
     rig.index == Car::Motorbike ? standMotorbike(rig, onGround) : rig::addShadow(rig);
     return rig;
 }

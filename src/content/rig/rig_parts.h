@@ -20,5 +20,7 @@ void addSkids(CarRig& rig, GearSwich& hub);
 void addHover(const CarRig& rig);
 void addCameras(CarRig& rig, GearSwich& hub);
 void addMirrors(CarRig& rig, const FittingPlaces& places);
+/// Needs the interior view.
+void addDamage(const CarRig& rig, GearSwich& hub);
 
 }  // namespace kb::rig

@@ -43,6 +43,7 @@ constexpr std::array<Row, kSoundEffectCount> kRows{{
      1.2f, -11},
     {Crash4, [](float seconds) { return crash(seconds, {.seed = 4, .body = 52, .crumpling = 0.5f, .shards = 45}); },
      1.6f, -10},
+    {GlassBreak, glassBreak, 1.2f, -12},
     {Backfire, backfire, 0.45f, -16},
     {Nitro, nitro, 2, -20, Use::Loop},
     {Skid, skid, 2, -9, Use::Loop},  // heard at a fraction of full volume in all but the wildest slides

@@ -27,6 +27,7 @@ enum class SoundEffect {
     Crash2,
     Crash3,
     Crash4,
+    GlassBreak,  ///< Glass cracking or shattering, and the airbag going off.
     Backfire,
     Nitro,    ///< Loop.
     Skid,     ///< Loop.

@@ -56,6 +56,7 @@ struct Impact {
     int shards = 0;   ///< Of glass.
 };
 Wave crash(float seconds, const Impact& impact);
+Wave glassBreak(float seconds);
 Wave backfire(float seconds);
 Wave nitro(float seconds);
 Wave skid(float seconds);

@@ -1,7 +1,9 @@
 #include "engine/physics/physics_world.h"
 
 #include "engine/game.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/internal/contact_solver.h"
+#include "engine/physics/internal/hinge_constraint.h"
 #include "engine/physics/internal/touch_log.h"
 #include "engine/physics/internal/wheel_solver.h"
 
@@ -56,18 +58,21 @@ void PhysicsWorld::step() {
 void PhysicsWorld::simulate(float stepTime) {
     for (auto& [id, body] : space_->bodies()) body.followObject();
     space_->refresh();
+    rouseHinged();
 
     std::vector<BodyProxy*> moving;
     for (auto& [id, body] : space_->bodies()) {
         if (body.isDynamic()) body.prepare();
         if (body.isMoving()) moving.push_back(&body);
     }
+    const std::vector<HingeConstraint*> hinged = hinges(stepTime);
     contacts_->detect(moving, stepTime);
     for (BodyProxy* body : moving) {
         body->applyForces(space_->settings().gravity, stepTime);
         wheels_->solve(*body, stepTime);
     }
-    contacts_->solve(stepTime);
+    contacts_->solve(stepTime, hinged);
+    breakHinges();
     for (BodyProxy* body : moving) {
         body->advance(stepTime);
         contacts_->preventTunnelling(*body, stepTime);
@@ -79,6 +84,49 @@ void PhysicsWorld::simulate(float stepTime) {
         WheelSolver::followGround(*body);
     }
     space_->refresh();
+}
+
+BodyProxy* PhysicsWorld::proxyOf(const RigidBody* body) {
+    return body && body->running() ? body->proxy_ : nullptr;
+}
+
+void PhysicsWorld::rouseHinged() {
+    for (const Ref<HingeJoint>& joint : joints_) {
+        for (BodyProxy* body : {proxyOf(joint->object().tryGet<RigidBody>()), proxyOf(joint->connectedBody.get())}) {
+            if (body) body->rouse();
+        }
+    }
+}
+
+std::vector<HingeConstraint*> PhysicsWorld::hinges(float stepTime) {
+    std::vector<HingeConstraint*> hinges;
+    std::set<IdPair> apart;
+    for (const Ref<HingeJoint>& joint : joints_) {
+        BodyProxy* own = proxyOf(joint->object().tryGet<RigidBody>());
+        BodyProxy* other = proxyOf(joint->connectedBody.get());
+        if (!own || !own->isDynamic() || (joint->connectedBody && !other)) continue;
+        if (other && !other->isDynamic()) other = nullptr;  // a kinematic body holds it as the world does
+        std::unique_ptr<HingeConstraint>& constraint = joint->constraint_;
+        if (!constraint || !constraint->joins(*own, other)) {
+            constraint = std::make_unique<HingeConstraint>(*joint, *own, other, stepTime);
+        }
+        hinges.push_back(constraint.get());
+        if (other && !joint->enableCollision) apart.insert(pairOf(own->id(), other->id()));
+    }
+    contacts_->keepApart(std::move(apart));
+    return hinges;
+}
+
+void PhysicsWorld::breakHinges() {
+    for (const Ref<HingeJoint>& joint : std::vector(joints_)) {
+        if (!joint->constraint_) continue;
+        if (joint->constraint_->broken()) {
+            joint->destroy();
+            joint->setEnabled(false);
+        } else {
+            joint->angle_ = joint->constraint_->angle();
+        }
+    }
 }
 
 template <class Argument>

@@ -10,7 +10,10 @@
 
 namespace kb {
 
+class BodyProxy;
 class ContactSolver;
+class HingeConstraint;
+class HingeJoint;
 class Space;
 class TouchLog;
 class WheelSolver;
@@ -32,6 +35,7 @@ public:
 
 private:
     friend class Collider;
+    friend class HingeJoint;
     friend class RigidBody;
 
     template <class Argument>
@@ -41,6 +45,12 @@ private:
     };
 
     void simulate(float stepTime);
+    static BodyProxy* proxyOf(const RigidBody* body);
+    /// Wakes the bodies of each hinge, which must move together.
+    void rouseHinged();
+    /// Of the hinges whose bodies run, made afresh where a body has changed.
+    std::vector<HingeConstraint*> hinges(float stepTime);
+    void breakHinges();
     void reportContacts();
     void reportTriggers(std::vector<IdPair> overlaps);
     template <class Argument>
@@ -52,6 +62,7 @@ private:
     std::unique_ptr<WheelSolver> wheels_;
     std::unique_ptr<TouchLog> triggerLog_;
     std::unique_ptr<TouchLog> contactLog_;
+    std::vector<Ref<HingeJoint>> joints_;  ///< Those running.
 };
 
 }  // namespace kb

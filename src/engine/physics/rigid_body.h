@@ -79,6 +79,7 @@ public:
 private:
     friend class BodyProxy;
     friend class ColliderProxy;
+    friend class PhysicsWorld;
 
     void onEnable() override;
     void onDisable() override;

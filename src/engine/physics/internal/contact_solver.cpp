@@ -1,5 +1,7 @@
 #include "engine/physics/internal/contact_solver.h"
 
+#include "engine/physics/internal/hinge_constraint.h"
+
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 namespace kb {
@@ -142,6 +144,7 @@ void ContactSolver::detect(std::vector<BodyProxy*>& moving, float stepTime) {
 }
 
 void ContactSolver::collide(ColliderProxy& own, ColliderProxy& other, float stepTime, std::vector<BodyProxy*>& moving) {
+    if (own.body() && other.body() && apart_.contains(pairOf(own.body()->id(), other.body()->id()))) return;
     std::unique_ptr<Pair>& pair = pairs_[pairOf(own.id(), other.id())];
     if (!pair || pair->isOutdated()) pair = std::make_unique<Pair>(dispatcher_, own, other);
     if (std::exchange(pair->lastStep, step_) == step_) return;
@@ -167,7 +170,7 @@ bool ContactSolver::isAsleep(const IdPair& colliders) const {
     return sleeper && !pairs_.at(colliders)->isOutdated();
 }
 
-void ContactSolver::solve(float stepTime) {
+void ContactSolver::solve(float stepTime, const std::vector<HingeConstraint*>& hinges) {
     std::vector<btPersistentManifold*> manifolds;
     std::map<ProxyId, BodyProxy*> bodies;
     for (const auto& [ids, pair] : pairs_) {
@@ -177,7 +180,15 @@ void ContactSolver::solve(float stepTime) {
             if (body) bodies[body->id()] = body;
         }
     }
-    if (manifolds.empty()) return;
+    std::vector<btTypedConstraint*> constraints;
+    for (HingeConstraint* hinge : hinges) {
+        if (hinge->broken()) continue;
+        constraints.push_back(&hinge->bullet());
+        for (BodyProxy* body : {&hinge->own(), hinge->other()}) {
+            if (body) bodies[body->id()] = body;
+        }
+    }
+    if (manifolds.empty() && constraints.empty()) return;
 
     std::vector<btCollisionObject*> objects;
     for (const auto& [id, body] : bodies) {
@@ -190,7 +201,8 @@ void ContactSolver::solve(float stepTime) {
     info.m_splitImpulsePenetrationThreshold = 0;  // undoing an overlap never throws a body
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     solver_.solveGroup(objects.data(), static_cast<int>(objects.size()), manifolds.data(),
-                       static_cast<int>(manifolds.size()), nullptr, 0, info, nullptr, &dispatcher_);
+                       static_cast<int>(manifolds.size()), constraints.data(), static_cast<int>(constraints.size()),
+                       info, nullptr, &dispatcher_);
     for (const auto& [id, body] : bodies) body->takeFromBullet();
 }
 

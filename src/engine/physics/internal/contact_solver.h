@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
+#include <set>
 
 #include "engine/physics/internal/space.h"
 
@@ -10,6 +11,8 @@ namespace kb {
 
 /// Keeps solids out of each other, with Bullet's contact finding and its solver. Bullet's own world is not used: that
 /// walks every static object in each step, and the order of its pairs depends on memory addresses.
+class HingeConstraint;
+
 class ContactSolver {
 public:
     explicit ContactSolver(Space& space);
@@ -17,7 +20,9 @@ public:
 
     /// Finds the contacts of the moving bodies, and appends the sleepers that they touch.
     void detect(std::vector<BodyProxy*>& moving, float stepTime);
-    void solve(float stepTime);
+    /// The bodies of each pair, hinged together, meet nothing of each other from the next detect() on.
+    void keepApart(std::set<IdPair> bodies) { apart_ = std::move(bodies); }
+    void solve(float stepTime, const std::vector<HingeConstraint*>& hinges);
     /// After all have advanced: takes back what a fast body has travelled into something, keeping its velocity for the
     /// contact of the next step.
     void preventTunnelling(BodyProxy& body, float stepTime) const;
@@ -37,6 +42,7 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     std::map<IdPair, std::unique_ptr<Pair>> pairs_;
     std::uint64_t step_ = 0;
+    std::set<IdPair> apart_;
 };
 
 }  // namespace kb
