@@ -51,22 +51,60 @@ Rect yardOf(int column, int row) {
 
 /// A house of one storey round a court, with a curved tiled roof on red posts: the old town's kind.
 void addTiledHouse(const Site& site, Vec2 size) {
-    constexpr float kWall = 3.2f, kRoof = 2.6f;
-    shapes::block(site.draw(Skin::Masonry, rgb(0xE9E2D2)), kZero, {size.x, kWall, size.y});
+    constexpr float kWall = 3.4f, kRoof = 3.0f;
+    shapes::block(site.draw(Skin::Plain, rgb(0xF4EFE4)), kZero, {size.x, kWall, size.y});
+    shapes::block(site.draw(Skin::Plain, rgb(0x7A4A2E)), kUp * (kWall - 0.5f), {size.x + 0.1f, 0.5f, size.y + 0.1f});
     for (const float x : {-0.5f, 0.5f}) {
         shapes::pole(site.draw(Skin::Fixture, rgb(0x8E3B2A)), {x * size.x, 0, -size.y / 2 - 0.8f},
                      {x * size.x, kWall, -size.y / 2 - 0.8f}, 0.18f);
     }
-    shapes::hipRoof(site.draw(Skin::Plain, rgb(0x3F4650)), kUp * kWall, {size.x + 3, kRoof, size.y + 3});
+    shapes::hipRoof(site.draw(Skin::Plain, rgb(0x3A4049)), kUp * kWall, {size.x + 2.4f, kRoof, size.y + 2.4f});
     shapes::block(site.draw(Skin::Plain, rgb(0x2E333B)), {0, kWall + kRoof - 0.2f, 0}, {size.x * 0.8f, 0.5f, 0.7f});
     site.shadeRound(size + 3.0f, 2.5f, 0.35f);
 }
 
+/// The blocks of the old town, by column and row.
+constexpr std::pair<int, int> kOldTown[] = {{0, 1}, {1, 1}, {1, 2}};
+
+bool inOldTown(Vec3 place) {
+    const std::pair cell(cellOf(kAvenues, place.x), cellOf(kStreets, place.z));
+    return std::ranges::find(kOldTown, cell) != std::end(kOldTown);
+}
+
+constexpr Color kStoneWall = rgb(0xB9B1A2);
+constexpr Color kLantern = rgb(0xffa45a);
+
+/// Tiled houses behind a stone wall on the right of the line, facing it, with a lantern at each gate.
+void addTiledRow(Scenery& scenery, Vec3 from, Vec3 to) {
+    constexpr float kPitch = 19, kWallBack = 1.5f;
+    const Site row = scenery.at({from, lookRotation(to - from)});
+    const float length = distance(from, to);
+    constexpr float kWallHeight = 1.3f;
+    addWall(scenery, {row.point({kWallBack, 0, 0}), row.point({kWallBack, 0, length})}, kWallHeight, kStoneWall);
+    // Capped with tiles, as the houses are.
+    const Site cap = row.at({kWallBack, kWallHeight, length / 2}, 90);
+    shapes::hipRoof(cap.draw(Skin::Plain, rgb(0x3A4049)), kZero, {length, 0.35f, 0.9f});
+    for (float along = kPitch / 2; along < length - 6; along += kPitch) {
+        Random random = row.at({0, 0, along}).random();
+        const Vec2 size{random.range(12, 15), random.range(7, 9)};
+        addTiledHouse(row.at({kWallBack + 3 + size.y / 2, 0, along}, 90), size);
+        const Site gate = row.at({kWallBack - 0.3f, 0, along - kPitch / 2}, -90);
+        shapes::pole(gate.draw(Skin::Fixture, rgb(0x4A3426)), kZero, kUp * 2.3f, 0.07f);
+        shapes::block(gate.draw(Skin::Lamp, kLantern), {0, 1.8f, 0}, {0.32f, 0.45f, 0.32f});
+        gate.shine({0, 2.0f, 0}, kLantern, 6);
+    }
+}
+
+void fillOpenCityFrontage(Scenery& scenery, Vec3 from, Vec3 to, District district) {
+    if (inOldTown(lerp(from, to, 0.5f))) return addTiledRow(scenery, from, to);
+    fillFrontage(scenery, from, to, district);
+}
+
 /// Lanes of tiled houses behind stone walls, with a tree in every other court.
 void addOldTown(Scenery& scenery, const Rect& yard) {
-    constexpr float kPitch = 24, kHeight = kKerbHeight + 0.02f;
+    constexpr float kPitch = 28, kHeight = kKerbHeight + 0.02f;
     addPatch(scenery, paths::loop(yard, 0, kHeight), Surface::Soil);
-    addWall(scenery, paths::loop(grown(yard, -1), 0, kHeight), 1.6f, rgb(0xB9B1A2));
+    addWall(scenery, paths::loop(grown(yard, -1), 0, kHeight), 1.6f, kStoneWall);
     int count = 0;
     for (float x = yard.min.x + kPitch / 2; x < yard.max.x - 8; x += kPitch) {
         for (float z = yard.min.y + kPitch / 2; z < yard.max.y - 8; z += kPitch) {
@@ -118,8 +156,8 @@ void addSquare(Scenery& scenery, const Rect& yard) {
 
 void addQuarters(Scenery& scenery, const StreetNetwork& streets) {
     const Rect inside{{kAvenues.front(), kStreets.front()}, {kAvenues.back(), kStreets.back()}};
-    addFrontages(scenery, streets, {districtAt, kLandmarks, kStreetTrees, inside});
-    for (const auto& [column, row] : {std::pair(0, 1), {1, 1}, {1, 2}}) addOldTown(scenery, yardOf(column, row));
+    addFrontages(scenery, streets, {districtAt, kLandmarks, kStreetTrees, inside, fillOpenCityFrontage});
+    for (const auto& [column, row] : kOldTown) addOldTown(scenery, yardOf(column, row));
     for (const auto& [column, row] : {std::pair(2, 1), {3, 1}, {3, 0}}) addTowers(scenery, yardOf(column, row));
     addSquare(scenery, yardOf(2, 2));
 }

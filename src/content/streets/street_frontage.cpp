@@ -38,7 +38,7 @@ void addFrontage(Scenery& scenery, const Carriageway& way, const Frontages& fron
             const Vec3 place = way.at(along, way.kerbOffset() + kBuildingLine).position;
             return Vec3(place.x, kKerbHeight, place.z);
         };
-        if (from < to) fillFrontage(scenery, onLine(from), onLine(to), district);
+        if (from < to) frontages.fill(scenery, onLine(from), onLine(to), district);
     };
     // The corner plots belong to the roads that run north and south.
     const bool northSouth = way.from.centre().x == way.to.centre().x;

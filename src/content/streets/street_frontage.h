@@ -25,6 +25,8 @@ struct Frontages {
     std::span<const Landmark> landmarks;
     std::span<const Tree, 4> streetTrees;  ///< By District.
     Rect inside;                           ///< The land within the ring road: beyond it, no kerb has buildings.
+    /// Builds a row on the right of the line, as fillFrontage does, unless the town has its own kind there.
+    std::function<void(Scenery&, Vec3 from, Vec3 to, District)> fill = fillFrontage;
 };
 
 /// Rows of buildings, the landmarks, and trees and lamps along every kerb within the ring road; and over the lanes
