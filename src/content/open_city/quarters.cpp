@@ -118,7 +118,7 @@ void addOldTown(Scenery& scenery, const Rect& yard) {
 
 /// More towers behind those on the streets, so that the centre has its skyline; a lit sign crowns each.
 void addTowers(Scenery& scenery, const Rect& yard) {
-    constexpr const char* kSigns[] = {"바다은행", "한빛증권", "해운상사", "KB타워"};
+    constexpr const char* kSigns[] = {"바다은행", "한빛증권", "해운상사", "해오름타워"};
     constexpr Color kSignColours[] = {rgb(0x5fd0ff), rgb(0xff6f91), rgb(0xffd35c), rgb(0x8cff9e)};
     int count = 0;
     for (const float x : {yard.min.x + 26, yard.max.x - 26}) {

@@ -9,6 +9,7 @@
 #include "content/scenery/ground.h"
 #include "content/scenery/shapes.h"
 #include "content/streets/kerb_lines.h"
+#include "content/streets/street_surfaces.h"
 
 namespace kb::open_city {
 namespace {
@@ -138,6 +139,10 @@ void addPier(Scenery& scenery, const StreetNetwork& streets) {
         shapes::wall(scenery.draw(Skin::Masonry, rgb(0xB7AE9C), (from + to) / 2.0f), from, to, -kWater + kMeadow);
     }
     addFence(scenery, paths::offset({corners[0], corners[1], corners[2], corners[3]}, 0.4f, -kWater), Fence::Railing);
+    for (const Carriageway* side : {&drive, &drive.opposite()}) {
+        for (float along = side->open().from + 12; along < side->open().to - 20; along += 24)
+            addStreetLamp(besideKerb(scenery, *side, along));
+    }
     city::addGate(scenery, drive, {"여객선 터미널", "Ferry Terminal"}, false);
     addBuilding(scenery.at({end.x, 0, end.z - 12}, 180), Building::Hall, {48, 18}, 2, "여객선 터미널");
     addBoat(scenery.at({deck.max.x + 9, 0, end.z - 10}), 34, rgb(0xF2F2F0));
