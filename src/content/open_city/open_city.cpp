@@ -15,6 +15,7 @@ namespace {
 using namespace open_city;
 
 constexpr Color kBeam = rgb(0xfff1d6);
+constexpr Color kTail = rgb(0xff3020, 0.45f);
 
 /// Low over the hills behind the town, so that the towers stand against the glow of the bay.
 void addMoon(Scene& scene) {
@@ -23,7 +24,7 @@ void addMoon(Scene& scene) {
     moon.intensity = 0.1f;
 }
 
-/// Headlamps lit, with halos seen from ahead and a pool of light on the road before the bumper.
+/// Headlamps lit, with halos seen from ahead and a pool of light on the road before the bumper; tail lamps aglow.
 void lightHeadlamps(AICAR& car) {
     Object& lamps = *car.object().find("Model/Model/HeadLight");
     lamps.setActive(true);
@@ -34,6 +35,17 @@ void lightHeadlamps(AICAR& car) {
             .setPosition(middle)
             .setRotation(car.object().rotation())
             .add<Glow>(kBeam.withAlpha(0.8f), 0.8f)
+            .directional = true;
+    }
+    // The tail lamps glow dimly too, and the brake lamps brighter over them.
+    for (const char* name : {"BrakeLightL", "BrakeLightR"}) {
+        Object& lamp = *car.object().find(std::string("Model/Model/BrakeLights/") + name);
+        const Bounds tail = lamp.get<MeshRenderer>()->mesh->bounds();
+        car.object()
+            .addChild("TailGlow")
+            .setPosition(lamp.pointToWorld({tail.center().x, tail.center().y, tail.min.z - 0.06f}))
+            .setRotation(car.object().rotation() * euler(0, 180, 0))
+            .add<Glow>(kTail, 0.55f)
             .directional = true;
     }
     const Vec3 nose = car.object().pointToLocal(lamps.pointToWorld(lens.center()));

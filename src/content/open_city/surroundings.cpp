@@ -32,10 +32,10 @@ void addMeadows(Scenery& scenery) {
 /// Rows of houses up the hill to the north, each on a terrace behind a stone wall.
 void addTerraces(Scenery& scenery) {
     constexpr float kDepth = 34, kRise = 5.5f, kFirst = kNorth + 40;
-    constexpr int kTerraces = 5;
+    constexpr int kTerraces = 3;
     for (int terrace = 0; terrace < kTerraces; ++terrace) {
         const float z = kFirst + terrace * kDepth, height = terrace * kRise;
-        const float west = kWest + 60 + terrace * 25, east = kEast - 60 - terrace * 25;
+        const float west = kWest + 110 + terrace * 70, east = kEast - 110 - terrace * 70;
         if (terrace > 0) {
             const Path front{{west, kMeadow, z}, {east, kMeadow, z}};
             addRetainingWall(scenery, front, height, kMeadow, rgb(0xBDB5A4));
@@ -44,7 +44,7 @@ void addTerraces(Scenery& scenery) {
         fillFrontage(scenery, {east, height, z + 6}, {west, height, z + 6}, District::Villas);
     }
     const float top = kFirst + kTerraces * kDepth;
-    addGrove(scenery, {{kWest + 150, top - 20}, {kEast - 150, top + 60}}, (kTerraces - 1) * kRise, 22);
+    addGrove(scenery, {{kWest + 150, top - 20}, {kEast - 150, top + 60}}, (kTerraces - 1) * kRise, 34);
 }
 
 /// An observation tower on the hill above the town.
