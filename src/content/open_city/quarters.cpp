@@ -127,10 +127,14 @@ void addTowers(Scenery& scenery, const Rect& yard) {
             Random random = site.random();
             const int storeys = 22 + random.index(20);
             addBuilding(site, Building::Tower, {34, 30}, storeys);
-            const float top = storeys * 3.5f + 1.5f;
-            const Site crown = site.at({0, top, -0.6f});
-            shapes::panel(crown.draw(Skin::Plain, rgb(0x1b2230)), {0, 2, -0.05f}, {24, 4.4f});
-            crown.write(kSigns[count % 4], {0, 2, -0.1f}, {22, 3.4f}, kSignColours[count % 4]);
+            // On the roof of its crown, which stands back from the front: a stone podium of three storeys of 4 m,
+            // then glass storeys of 3.9 m.
+            const float roof = 3 * 4.0f + (storeys - 3) * 3.9f;
+            const Site crown = site.at({0, roof, 5});
+            for (const float x : {-9.0f, 9.0f})
+                shapes::pole(crown.draw(Skin::Fixture, rgb(0x3A3F48)), {x, 0, 0.3f}, {x, 1, 0.3f}, 0.15f);
+            shapes::panel(crown.draw(Skin::Plain, rgb(0x1b2230)), {0, 3, 0.05f}, {24, 4.4f});
+            crown.write(kSigns[count % 4], {0, 3, 0}, {22, 3.4f}, kSignColours[count % 4]);
             ++count;
         }
     }
