@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "content/city/test_city.h"
 #include "content/course/course.h"
+#include "content/open_city/open_city.h"
 #include "content/race_track/race_track.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/parking.h"
@@ -31,8 +32,8 @@ constexpr SceneRow kScenes[] = {
     {scenes::kParking, buildParking},
     {scenes::kPlayground, buildPlayground},
     {scenes::kRaceTrack, buildRaceTrack},
-    {scenes::kOpenCityDay, nullptr},
-    {scenes::kOpenCityNight, nullptr},
+    {scenes::kOpenCityDay, buildOpenCityDay},
+    {scenes::kOpenCityNight, buildOpenCityNight},
     {scenes::kRaceTrackRelay, buildRaceTrackRelay},
     {scenes::kOpenCityRelay, buildOpenCityRelay},
     {scenes::kPromo, buildPromo},

@@ -4,6 +4,8 @@
 #include "common/scene_names.h"
 #include "common/settings.h"
 #include "common/start_position.h"
+#include "content/city/city_plan.h"
+#include "content/open_city/open_city_plan.h"
 #include "content/race_track/track_layout.h"
 #include "content/scenes/parking_layout.h"
 #include "content/scenes/playground.h"
@@ -94,6 +96,15 @@ void driveDowntown(Playtest& play, float seconds) {
     tourCity(play, testCityStreets().way("B1", "B2"), seconds, 1);
 }
 
+void chooseOpenCity(Playtest& play) {
+    returnAsKoreanPlayer(play);
+    play.game.store().set(keys::kPlayMode, PlayMode::OpenCity);
+}
+
+void driveUpFromTheHarbour(Playtest& play, float seconds) {
+    tourCity(play, open_city::openCityStreets().way("Q0", "Q1"), seconds, 1);
+}
+
 void chooseCourse(Playtest& play) {
     returnAsKoreanPlayer(play);
     play.game.store().set(keys::kPlayMode, PlayMode::CourseTest);
@@ -147,6 +158,8 @@ const std::vector<Workload>& workloads() {
         {scenes::kParking, chooseParking, getReady, driveRoundCarPark},
         {scenes::kPlayground, choosePlayground, getReady, lapSkidPad},
         {scenes::kRaceTrack, chooseRaceTrack, getReady, lapRaceTrack},
+        {scenes::kOpenCityDay, chooseOpenCity, getReady, driveUpFromTheHarbour},
+        {scenes::kOpenCityNight, chooseOpenCity, getReady, driveUpFromTheHarbour},
         {kProvingGround, nothing, holdAccelerator, idle},
         {kDamageYard, chooseCrash, runUpToWall, crashIntoWall},
     };

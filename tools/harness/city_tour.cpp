@@ -1,5 +1,6 @@
 #include "harness/city_tour.h"
 
+#include "content/open_city/open_city.h"
 #include "content/scenery/paths.h"
 #include "engine/scene/scene.h"
 #include "world/traffic/ai_car.h"
@@ -39,8 +40,14 @@ bool mustWait(const StreetSignals& signals, const Movement& movement) {
 
 }  // namespace
 
-TestCity& testCityOf(Playtest& play) {
-    return *play.game.scene().find("TestCity")->get<TestCity>();
+Town townOf(Playtest& play) {
+    Scene& scene = play.game.scene();
+    if (const Ref<Object> open = scene.find("OpenCity")) {
+        const OpenCity& city = *open->get<OpenCity>();
+        return {city.streets, city.signals};
+    }
+    const TestCity& city = *scene.find("TestCity")->get<TestCity>();
+    return {city.streets, city.signals};
 }
 
 bool letsGo(const TrafficLight& light, Instruction::Code turn) {
@@ -51,7 +58,7 @@ bool letsGo(const TrafficLight& light, Instruction::Code turn) {
 
 float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uint64_t seed) {
     TestDriver driver(play);
-    const StreetSignals& signals = testCityOf(play).signals;
+    const StreetSignals& signals = townOf(play).signals;
     const std::vector<AICAR*> traffic = play.game.scene().find("Traffic")->getAllBelow<AICAR>();
     Random random(seed);
     const Carriageway* way = &first;

@@ -62,20 +62,16 @@ StreetPlan testCityPlan() {
     addGrid(plan);
     addRingCorners(plan);
 
-    const auto road = [&](std::string_view from, std::string_view to) -> RoadPlan& {
-        return *std::ranges::find_if(plan.roads,
-                                     [&](const RoadPlan& each) { return each.from == from && each.to == to; });
-    };
-    road("A0", "A1").layBys = {{LayBy::Parking, true, {30, 75}}};    // the road test starts here
-    road("A2", "A3").layBys = {{LayBy::Parking, false, {60, 150}}};  // and ends here
-    road("C2", "C3").uTurn = true;
-    road("C2", "C3").layBys = {{LayBy::Parking, false, {290, 340}, 8},  // room for a bus to swing round in
-                               {LayBy::Loading, false, {170, 210}}};
-    road("A1", "B1").layBys = {{LayBy::Loading, true, {80, 120}}};
-    road("B2", "C2").underpass = Stretch{90, 280};
-    road("A3", "B3").schoolZone = Stretch{120, 250};
-    road("B1", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
-    road("A2", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
+    plan.road("A0", "A1").layBys = {{LayBy::Parking, true, {30, 75}}};    // the road test starts here
+    plan.road("A2", "A3").layBys = {{LayBy::Parking, false, {60, 150}}};  // and ends here
+    plan.road("C2", "C3").uTurn = true;
+    plan.road("C2", "C3").layBys = {{LayBy::Parking, false, {290, 340}, 8},  // room for a bus to swing round in
+                                    {LayBy::Loading, false, {170, 210}}};
+    plan.road("A1", "B1").layBys = {{LayBy::Loading, true, {80, 120}}};
+    plan.road("B2", "C2").underpass = Stretch{90, 280};
+    plan.road("A3", "B3").schoolZone = Stretch{120, 250};
+    plan.road("B1", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
+    plan.road("A2", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
     return plan;
 }
 

@@ -4,6 +4,7 @@
 // from it, by way of StreetNetwork. Places are (x, z); distances along a road count from the middle of its first
 // junction.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ struct RoadPlan {
 struct StreetPlan {
     std::vector<JunctionPlan> junctions;
     std::vector<RoadPlan> roads;
+
+    /// The one that the plan lists from that junction to that one, to be fitted out further.
+    RoadPlan& road(std::string_view from, std::string_view to) {
+        return *std::ranges::find_if(roads, [&](const RoadPlan& each) { return each.from == from && each.to == to; });
+    }
 };
 
 }  // namespace kb

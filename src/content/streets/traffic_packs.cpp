@@ -131,14 +131,17 @@ void addEntry(Object& parent, const Carriageway& way, std::span<const Place> pla
 
 void addTrafficPacks(Object& fleet, const StreetNetwork& streets, const std::vector<TrafficRoute>& routes,
                      const std::vector<Vec3>& taken, Object& player, Random& random) {
-    const Junction& home = streets.junction("A1");
-    const TrafficRoute* right = routeRound(routes, home, Instruction::Right);
-    const TrafficRoute* left = routeRound(routes, home, Instruction::Left);
+    // Only a town whose corner block lies by this crossing has them.
+    const auto home = std::ranges::find(streets.junctions(), std::string_view("A1"),
+                                        [](const Junction& junction) { return std::string_view(junction.plan.name); });
+    if (home == streets.junctions().end()) return;
+    const TrafficRoute* right = routeRound(routes, *home, Instruction::Right);
+    const TrafficRoute* left = routeRound(routes, *home, Instruction::Left);
     if (!right || !left) return;
 
     std::vector<Place> places;
     for (const Vec3 offset : {Vec3(0, 0, 0), Vec3(kBlock, 0, 0), Vec3(0, 0, kBlock)}) {
-        const Vec3 middle = home.centre() + offset + Vec3(kBlock / 2, 0, kBlock / 2);
+        const Vec3 middle = home->centre() + offset + Vec3(kBlock / 2, 0, kBlock / 2);
         places.push_back({offset, middle, fleet.addChild("PackPlace", offset)});
     }
     PackBuilder builder(fleet, player, taken, random);
