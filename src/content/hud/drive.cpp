@@ -50,6 +50,7 @@ void addHud(GearSwich& hub, const CarRig& rig, const DriveSettings& settings) {
     hub.Displays = addRect(*hub.Panel, "Displays").object();
     addPartButtons(hub, rig);
     addHoverButton(hub, rig);
+    addNitroButton(hub, rig);
     addHints(hub, rig);
     addHandlingSliders(hub, rig.tuning);
     addPauseMenu(hub, settings);

@@ -19,6 +19,8 @@ void addSwitches(GearSwich& hub, const CarRig& rig);
 void addPartButtons(GearSwich& hub, const CarRig& rig);
 /// Only for the two vehicles that can hover; hidden until the drive shows it.
 void addHoverButton(GearSwich& hub, const CarRig& rig);
+/// For the vehicles that have nitro.
+void addNitroButton(GearSwich& hub, const CarRig& rig);
 
 void addMirrors(UiParent canvas, const MirrorPictures& mirrors);
 void addSpeedometer(GearSwich& hub);

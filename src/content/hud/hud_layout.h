@@ -47,6 +47,8 @@ inline const Place kClutch = at(kBottomRight, {-282, 26}, {100, 150});
 inline const Place kLever = at(kBottomRight, {-kMargin, 244}, {112, 248});
 inline constexpr float kLeverStep = 58;  ///< From one position to the next.
 inline const Place kGate = at(kBottomRight, {-kMargin, 248}, {230, 230});
+/// Over the brake, beside the lever, where the thumb finds it on its way to the accelerator.
+inline const Place kNitro = at(kBottomRight, {-152, 190}, kSwitchSize);
 
 // The top
 
