@@ -24,9 +24,9 @@ bool hasSpokenGuidance(int mode) {
            mode != PlayMode::Parking;
 }
 
-/// A stored 0 has never been set.
+/// A stored 0 has never been set, nor has anything that is not a number; anything else is kept within the slider.
 void setIfStored(Slider& slider, float value) {
-    if (value != 0) slider.setValue(value);
+    if (value != 0 && std::isfinite(value)) slider.setValue(value);
 }
 
 }  // namespace
@@ -64,6 +64,7 @@ void GearSwich::onStart() {
     randomvar = game().random().index(2);
     startIntro();
 
+    listenToHandling();
     slider->onChange.add(*this, &GearSwich::ValueChangeCheck);
     Brakeslider->onChange.add(*this, &GearSwich::ValueChangeCheckBrake);
     Accelslider->onChange.add(*this, &GearSwich::ValueChangeCheckAccel);

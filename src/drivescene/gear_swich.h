@@ -119,6 +119,14 @@ public:
     void homebtn();
     void escapebtn();
 
+    // handling.cpp: the sliders of the vehicles that can be tuned, and their reset
+    void ValueChangeCheckTireF();
+    void ValueChangeCheckTireR();
+    void ValueChangeCheckTireWD();
+    void ValueChangeCheckTireHi();
+    void ValueChangeCheckTireSM();
+    void G70TireSet();
+
 private:
     struct Signal;
     enum class Beam { Off, Low, High };
@@ -136,6 +144,7 @@ private:
     void onStart() override;
     void readOptions();
     void loadHandling();
+    void listenToHandling();
     void startIntro();
     void PersonChange();
     void PersonChange2() { beltchk = 1; }

@@ -53,6 +53,7 @@ void addHud(GearSwich& hub, const CarRig& rig, const DriveSettings& settings) {
     addNitroButton(hub, rig);
     addHints(hub, rig);
     addHandlingSliders(hub, rig.tuning);
+    addTyreButton(hub, rig.index);
     addPauseMenu(hub, settings);
 
     addCourseFaultPanel(hub, settings);

@@ -29,6 +29,8 @@ void addReadouts(GearSwich& hub);
 void addBelts(GearSwich& hub);
 void addHints(GearSwich& hub, const CarRig& rig);
 
+/// For the vehicles that can be tuned, which keep their handling.
+void addTyreButton(GearSwich& hub, int car);
 void addHandlingSliders(GearSwich& hub, const VehicleTuning& tuning);
 void addPauseMenu(GearSwich& hub, const DriveSettings& settings);
 void addCourseFaultPanel(GearSwich& hub, const DriveSettings& settings);

@@ -71,6 +71,8 @@ inline const Place kRouteArrow = at(kTopMiddle, {-230, -212}, {140, 100});
 inline const Place kDistancePanel = at(kTopMiddle, {300, -216}, {220, 92});
 inline const Place kPartGroup = menuButton(3);
 inline const Place kHover = menuButton(4);
+/// Above the hazard switch, clear of the mirrors that the top row would run into.
+inline const Place kTyres = at(kBottomLeft, {316, 168}, kSwitchSize);
 inline Place partButton(int index) {
     return at(kTopLeft, {kMargin + 68 * static_cast<float>(index), -160}, kMenuButtonSize);
 }

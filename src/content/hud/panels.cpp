@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "car/steering_wheel.h"
 #include "common/play_mode.h"
 #include "common/settings.h"
 #include "content/hud/hud_builders.h"
 #include "drivescene/button_row.h"
+#include "drivescene/tyre_panel.h"
 #include "engine/animation/animator.h"
 #include "engine/game.h"
 #include "menu/main_setting.h"
@@ -153,19 +156,67 @@ void addFades(GearSwich& hub) {
     hub.FadeInEnd = addFade(canvas, "FadeInEnd", 0, 1);
 }
 
-/// They hold the handling from the start, whether or not they are ever shown.
+/// They hold the handling from the start, whether or not they are ever shown; the tyre panel shows them.
 void addHandlingSliders(GearSwich& hub, const VehicleTuning& tuning) {
-    UiRect& group = addRect(*hub.Panel, "Handling", centred({360, 280}));
-    group.object().setActive(false);
-    float down = 0;
-    const auto add = [&](std::string_view name, const SliderRange& range, float value) {
-        return Ref(addSlider(group, name, row(std::exchange(down, down + 56), 56), range, value));
+    constexpr Vec2 kPanelSize{620, 470};
+    constexpr float kRowHeight = 64, kTop = 150;
+    Object& panel = *hub.Panel;
+    auto& tyres = panel.add<TireChkG70>();
+    addShape(panel, "Tiremenuback", centred(kPanelSize), theme::kPanel).object().setActive(false);
+    TextStyle title = theme::kHudText;
+    title.size = 30;
+    addText(panel, "Tiretext", centred({kPanelSize.x, 50}, {0, kPanelSize.y / 2 - 40}), term("tuning.title"), title)
+        .object()
+        .setActive(false);
+
+    TextStyle caption = theme::kHudText;
+    caption.size = 22;
+    caption.align = kMiddleLeft;
+    TextStyle figure = caption;
+    figure.align = kMiddleRight;
+    figure.color = theme::kAccent;
+    int index = 0;
+    const auto add = [&](std::string_view name, std::string_view words, const SliderRange& range, float value,
+                         Ref<Text>* shows) {
+        const float y = kTop - kRowHeight * static_cast<float>(index++);
+        UiRect& row = addRect(panel, fmt::format("Slider{}", index), centred({kPanelSize.x - 60, kRowHeight}, {0, y}));
+        row.object().setActive(false);
+        addText(row, "Caption", at(kMiddleLeft, {0, 0}, {180, kRowHeight}), term(std::string(words)), caption);
+        Slider& slider = addSlider(row, name, at(kMiddleLeft, {190, 0}, {280, 44}), range, value);
+        if (shows) *shows = addText(row, "Value", at(kMiddleRight, {0, 0}, {80, kRowHeight}), "", figure);
+        return Ref(slider);
     };
-    hub.TireSliderF1 = add("TireSliderF1", {0.5f, 5}, tuning.grip);
-    hub.TireSliderR1 = add("TireSliderR1", {10, 300, true}, tuning.speedFactorN);
-    hub.TireSliderWD = add("TireSliderWD", {DrivenWheels::Rear, DrivenWheels::All, true}, DrivenWheels::All);
-    hub.TireSliderHi = add("TireSliderHi", {0.05f, 0.3f}, tuning.suspension);
-    hub.TireSliderSM = add("TireSliderSM", {0, 1}, 0.2f);
+    hub.TireSliderF1 = tyres.TireSliderF1 = add("TireSliderF1", "tuning.grip", {0.5f, 5}, tuning.grip, &tyres.Numtext1);
+    hub.TireSliderR1 = tyres.TireSliderF2 =
+        add("TireSliderR1", "tuning.steering", {10, 300, true}, tuning.speedFactorN, &tyres.Numtext2);
+    hub.TireSliderWD = tyres.TireSliderF3 =
+        add("TireSliderWD", "tuning.drivenWheels", {DrivenWheels::Rear, DrivenWheels::All, true}, DrivenWheels::All,
+            &tyres.Numtext3);
+    hub.TireSliderHi = tyres.TireSliderF4 =
+        add("TireSliderHi", "tuning.suspension", {0.05f, 0.3f}, tuning.suspension, &tyres.Numtext4);
+    hub.TireSliderSM = add("TireSliderSM", "tuning.smoke", {0, 1}, 0.2f, nullptr);
+    for (int slider = 0; slider < 5; ++slider) {
+        Ref<Object>* rows[] = {&tyres.Slider1, &tyres.Slider2, &tyres.Slider3, &tyres.Slider4, &tyres.Slider5};
+        *rows[slider] = panel.find(fmt::format("Slider{}", slider + 1));
+    }
+
+    const float buttonsY = -kPanelSize.y / 2 + 48;
+    Button& close = addAccentButton(panel, "OkButton", centred({200, 64}, {110, buttonsY}), term("tuning.done"));
+    close.onClick.add(tyres, &TireChkG70::TireChkClose);
+    Button& reset = addButton(panel, "OkButton2", centred({200, 64}, {-110, buttonsY}), term("tuning.reset"));
+    reset.onClick.add(hub, &GearSwich::G70TireSet);
+    close.object().setActive(false);
+    reset.object().setActive(false);
+}
+
+void addTyreButton(GearSwich& hub, int car) {
+    if (!keys::handling(car)) return;
+    auto& tyres = *hub.Panel->get<TireChkG70>();
+    const Sprite off = lampPicture(*hub.Panel, "tuning", 0, 2, false),
+                 on = lampPicture(*hub.Panel, "tuning", 0, 2, true);
+    Button& button = addSwitch(*hub.Panel, "TireBtn", kTyres, off, Key::G);
+    tyres.keyobject = {*button.object().get<Image>(), off, on};
+    button.onClick.add(tyres, &TireChkG70::TireChk);
 }
 
 }  // namespace kb::hud
