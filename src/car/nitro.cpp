@@ -8,12 +8,18 @@ namespace {
 using enum NitroTrigger;
 
 // The roadster's torque is already what nitro gives the coupé, so it has none.
+// clang-format off
 constexpr NitroRow kRows[] = {
-    {Car::Bugatti, Held, 3000, 700},     {Car::LaFerrari, Held, 1700, 700, true},
-    {Car::Lykan, Held, 1700, 600, true}, {Car::Veneno, Shown, 1700, 700},
-    {Car::G70, Toggled, 1000, 500},      {Car::Camaro, Toggled, 1200, 500},
-    {Car::Mclaren, Held, 1800, 500},     {Car::Sian, Held, 1800, 500, false, true},
+    {"NitroChk",        Car::Bugatti,   Held,    3000, 700},
+    {"NitroChkLafe",    Car::LaFerrari, Held,    1700, 700, true},
+    {"NitroChkLykan",   Car::Lykan,     Held,    1700, 600, true},
+    {"NitroChkVeneno",  Car::Veneno,    Shown,   1700, 700},
+    {"NitroChkG70",     Car::G70,       Toggled, 1000, 500},
+    {"NitroChkCamaro",  Car::Camaro,    Toggled, 1200, 500},
+    {"NitroChkMclaren", Car::Mclaren,   Held,    1800, 500},
+    {"NitroChkSian",    Car::Sian,      Held,    1800, 500, false, true},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "car/car_controller.h"
 #include "drivescene/hud_parts.h"
@@ -16,6 +17,7 @@ enum class NitroTrigger {
 
 /// A vehicle's nitro. Torques are the car's base torque, N m.
 struct NitroRow {
+    std::string_view name;  ///< Of the kind, by the vehicle it is for.
     int car;
     NitroTrigger trigger;
     float onTorque;
