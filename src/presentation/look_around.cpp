@@ -61,6 +61,63 @@ void DragCamera2::EnableDrag(bool state) {
     cm->DownCameraV = !state;
 }
 
+/// Folded into -360..360, then clamped.
+float ClampAngle(float angle, float least, float most) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return std::clamp(angle, least, most);
+}
+
+Routine CameraMove::settle() {
+    SaveData = storedCar(game().store());
+    if (SaveData == Car::Bus) {
+        distance = 10;
+        object().setLocalPosition({0, 2.3f, -9.58f});
+    }
+    const Vec3 angles = eulerAngles(object().rotation());
+    x = angles.y;
+    y = angles.x;
+    co_yield Wait{0.3f};
+    if (!isGarage) x = newXValue;
+}
+
+void CameraMove::onFrame() {
+    if (!canDrag || !target) return;
+    const Input& input = game().input();
+    const List<Touch>& touches = input.touches();
+    if (touches.count() == 1 && touches[0].phase == TouchPhase::Moved) {
+        x += touches[0].delta.x * xSpeed * 0.02f;
+        y -= touches[0].delta.y * ySpeed * 0.02f;
+    }
+    if (touches.count() > 1) pinch();
+    if (touches.count() == 2) {
+        x += input.axis(Axis::MouseX) * xSpeed * 0.02f;
+        y -= input.axis(Axis::MouseY) * ySpeed * 0.02f;
+    }
+    y = ClampAngle(y, static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
+    const Quat rotation = euler(y, x, 0);
+    const Vec3 goal = rotation * Vec3(0, 0, -distance) + target->position() + kUp * yOffset;
+    object().setPosition(mix(object().position(), goal, std::clamp(static_cast<float>(cameraSpeed), 0.0f, 1.0f)));
+    object().setRotation(rotation);
+}
+
+/// Spreading the fingers takes the camera further off, pinching brings it in.
+void CameraMove::pinch() {
+    const List<Touch>& touches = game().input().touches();
+    if (touches[0].phase != TouchPhase::Moved && touches[1].phase != TouchPhase::Moved) return;
+    curDist = glm::distance(touches[0].position, touches[1].position);
+    const float moved = glm::distance(touches[0].delta, touches[1].delta);
+    distance += moved * pinchSpeed / (curDist > lastDist ? 10.0f : -10.0f);
+    lastDist = curDist;
+}
+
+Routine DragCamera::findCamera() {
+    co_yield kNextFrame;
+    if (cm) co_return;
+    if (const Ref<Object> holder = scene().find("Camera_Touch")) cm = holder->tryGet<CameraMove>();
+    if (!cm) setEnabled(false);
+}
+
 Routine DragCamera2::findCamera() {
     co_yield kNextFrame;
     if (cm) co_return;

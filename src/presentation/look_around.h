@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/scene/routines.h"
 #include "engine/ui/ui_rect.h"
 
 namespace kb {
@@ -37,6 +38,45 @@ public:
     Ref<CameraMoveTouch> cm;  ///< If unset, the one on "Camera_Touch".
 
     void EnableDrag(bool state);
+
+private:
+    void onStart() override { startRoutine(findCamera()); }
+    Routine findCamera();
+};
+
+/// Orbits a target while a finger drags, and zooms as two fingers spread or pinch.
+class CameraMove : public Component {
+public:
+    Ref<Object> target;
+    float distance = 1.5f;
+    int cameraSpeed =
+        5;  ///< How far towards its goal the camera goes in a frame, times the frame time; at 5, all of it.
+    float xSpeed = 175;
+    float ySpeed = 75;
+    float pinchSpeed = 1;
+    int yMinLimit = 10, yMaxLimit = 80;  ///< Degrees of pitch.
+    float x = 0, y = 0;                  ///< Yaw and pitch.
+    bool canDrag = false;
+    bool isGarage = false;
+    float newXValue = -15;  ///< The yaw it takes a moment after it starts, unless in the garage.
+    float yOffset = 0;      ///< Of the centre above the target.
+
+private:
+    void onStart() override { startRoutine(settle()); }
+    void onFrame() override;
+    Routine settle();
+    void pinch();
+
+    float lastDist = 0, curDist = 0;
+    int SaveData = 0;  ///< The car index.
+};
+
+/// The switch for the orbit.
+class DragCamera : public Component {
+public:
+    Ref<CameraMove> cm;  ///< If unset, the one on "Camera_Touch".
+
+    void EnableDrag(bool state) { cm->canDrag = state; }
 
 private:
     void onStart() override { startRoutine(findCamera()); }
