@@ -72,6 +72,9 @@ StreetPlan testCityPlan() {
     plan.road("A3", "B3").schoolZone = Stretch{120, 250};
     plan.road("B1", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
     plan.road("A2", "B2").layBys = {{LayBy::BusStop, true, {110, 160}}, {LayBy::BusStop, false, {210, 260}}};
+    // The inner blocks that have a route round them; the one with the U-turn on its side has none.
+    const float block = kGridLines[2] - kGridLines[1];
+    plan.packBlocks = PackBlocks{"A1", {{0, 0}, {block, 0}, {0, block}}};
     return plan;
 }
 

@@ -138,17 +138,16 @@ ShatterPart& addGlass(const CarRig& rig, Object& windscreen, AudioSource& sound)
     glass.shatterParticles2 = addFragments(windscreen, "Crumbs", middle - kUp * 0.15f, euler(-60, 0, 0), 60);
     glass.shatterParticles2->startSize = 0.03f;
 
-    auto& smoke = windscreen.addChild("Smoke", middle + kForward * 0.6f, euler(-90, 0, 0)).add<ParticleSystem>();
-    smoke.startColor = rgb(0xaeb1b5, 0.7f);
-    smoke.rate = 14;
-    smoke.lifetime = 3;
-    smoke.startSpeed = 0.8f;
-    smoke.startSize = 0.6f;
-    smoke.growth = 3.5f;
-    smoke.spread = 25;
-    smoke.volume = {0.8f, 0.1f, 0.4f};
-    smoke.acceleration = {0, 0.3f, 0};
-    glass.smokeParticles = smoke;
+    glass.smokeParticles = windscreen.addChild("Smoke", middle + kForward * 0.6f, euler(-90, 0, 0))
+                               .add<ParticleSystem>(ParticleLook{.rate = 14,
+                                                                 .lifetime = 3,
+                                                                 .startSpeed = 0.8f,
+                                                                 .startSize = 0.6f,
+                                                                 .startColor = rgb(0xaeb1b5, 0.7f),
+                                                                 .spread = 25,
+                                                                 .volume = {0.8f, 0.1f, 0.4f},
+                                                                 .growth = 3.5f,
+                                                                 .acceleration = {0, 0.3f, 0}});
 
     Object& interior = *body.find("Interior");
     glass.Airbag = body.find("Interior/Airbag");

@@ -21,20 +21,19 @@ constexpr float kFoldTime = 0.8f;  // seconds
 
 /// Pale grit, thrown up and out where a lift point's blast meets the ground.
 void buildDust(Object& top) {
-    Object& puffs = top.addChild("Puffs", kZero, euler(-90, 0, 0));
-    auto& dust = puffs.add<ParticleSystem>();
-    dust.playsOnEnable = true;
-    dust.startColor = rgb(0xcbb89a).withAlpha(0.55f);
-    dust.rate = 26;
-    dust.lifetime = 1.4f;
-    dust.startSpeed = 3.5f;
-    dust.startSize = 0.7f;
-    dust.growth = 3.5f;
-    dust.spread = 80;
-    dust.volume = {0.6f, 0.6f, 0.1f};
-    dust.drag = 1.6f;
-    dust.acceleration = kUp * 0.6f;
-    dust.mostParticles = 60;
+    top.addChild("Puffs", kZero, euler(-90, 0, 0))
+        .add<ParticleSystem>(ParticleLook{.playsOnEnable = true,
+                                          .rate = 26,
+                                          .mostParticles = 60,
+                                          .lifetime = 1.4f,
+                                          .startSpeed = 3.5f,
+                                          .startSize = 0.7f,
+                                          .startColor = rgb(0xcbb89a).withAlpha(0.55f),
+                                          .spread = 80,
+                                          .volume = {0.6f, 0.6f, 0.1f},
+                                          .growth = 3.5f,
+                                          .acceleration = kUp * 0.6f,
+                                          .drag = 1.6f});
 }
 
 /// A flame whose length the controller sets by the thrust, along -z of its object.

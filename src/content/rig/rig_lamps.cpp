@@ -86,16 +86,16 @@ Object& addFlame(const CarRig& rig, std::string_view name, Color color) {
         for (const Side side : {kLeftSide, kRightSide}) {
             Object& pipe = flame.addChild("Jet", onSide(exhaust, side), euler(0, 180, 0));
             pipe.add<Glow>(color.withAlpha(0.7f), 0.6f);
-            auto& jet = pipe.add<ParticleSystem>();
-            jet.material = materials::additive(kWhite, makeSoftSpot());
-            jet.playsOnEnable = jet.carried = true;
-            jet.startColor = color;
-            jet.rate = 120;
-            jet.lifetime = 0.14f;
-            jet.startSpeed = 5;
-            jet.startSize = 0.22f;
-            jet.growth = 0.4f;
-            jet.spread = 4;
+            pipe.add<ParticleSystem>(ParticleLook{.material = materials::additive(kWhite, makeSoftSpot()),
+                                                  .playsOnEnable = true,
+                                                  .rate = 120,
+                                                  .lifetime = 0.14f,
+                                                  .startSpeed = 5,
+                                                  .startSize = 0.22f,
+                                                  .startColor = color,
+                                                  .spread = 4,
+                                                  .growth = 0.4f,
+                                                  .carried = true});
         }
     }
     return flame;

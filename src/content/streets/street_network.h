@@ -57,6 +57,7 @@ public:
 
     const std::deque<Junction>& junctions() const { return junctions_; }
     const std::deque<Carriageway>& carriageways() const { return carriageways_; }
+    const std::optional<PackBlocks>& packBlocks() const { return plan_.packBlocks; }
 
     // These throw Miss for a name that the plan lacks.
     const Junction& junction(std::string_view name) const;

@@ -65,9 +65,16 @@ struct RoadPlan {
     bool uTurn = false;  ///< Allowed from the left-turn lane before the second junction.
 };
 
+/// Blocks alike but for where they lie, round which packs of traffic are brought to where the player is heading.
+struct PackBlocks {
+    std::string home;           ///< The crossing at the south-west corner of the first block.
+    std::vector<Vec2> offsets;  ///< From the first block to each, the first included, in x and z.
+};
+
 struct StreetPlan {
     std::vector<JunctionPlan> junctions;
     std::vector<RoadPlan> roads;
+    std::optional<PackBlocks> packBlocks;
 
     /// The one that the plan lists from that junction to that one, to be fitted out further.
     RoadPlan& road(std::string_view from, std::string_view to) {

@@ -9,7 +9,6 @@
 namespace kb {
 namespace {
 
-constexpr float kBlock = 370;  // metres between the inner crossings
 constexpr int kCarsInAPack = 3;
 constexpr float kClearOfOthers = 25;  // metres from any car of the streets' own at the places a pack may go
 constexpr TrafficKind kPackCars[] = {TrafficKind::Saloon, TrafficKind::Hatchback, TrafficKind::Suv,
@@ -106,14 +105,16 @@ private:
 
 /// A zone across the lanes of a ring road, short of a T-junction, that brings the packs to the blocks either side of
 /// the way into town. From there they are far out of sight, and so is wherever they were.
-void addEntry(Object& parent, const Carriageway& way, std::span<const Place> places, Ref<Object> packX,
+void addEntry(Object& parent, const Carriageway& way, std::span<const Place> places, Vec3 half, Ref<Object> packX,
               Ref<Object> packY) {
     const Junction& tee = way.to;
     const Carriageway& inwards = *tee.arm(tee.stem()).out;
     const Vec3 into = normalize(inwards.to.centre() - tee.centre());
     const Vec3 left = cross(into, kUp);  // in this left-handed space
     const auto blockOn = [&](float side) -> Ref<Object> {
-        const Vec3 middle = inwards.to.centre() + (into + side * left) * (kBlock / 2);
+        // The block's middle lies half a block on along the way in, and half a block to the side.
+        const Vec3 middle =
+            inwards.to.centre() + into * std::abs(dot(into, half)) + side * left * std::abs(dot(left, half));
         const auto found =
             std::ranges::find_if(places, [&](const Place& place) { return distance(place.middle, middle) < 1; });
         return found == places.end() ? Ref<Object>{} : found->anchor;
@@ -131,25 +132,32 @@ void addEntry(Object& parent, const Carriageway& way, std::span<const Place> pla
 
 void addTrafficPacks(Object& fleet, const StreetNetwork& streets, const std::vector<TrafficRoute>& routes,
                      const std::vector<Vec3>& taken, Object& player, Random& random) {
-    // Only a town whose corner block lies by this crossing has them.
-    const auto home = std::ranges::find(streets.junctions(), std::string_view("A1"),
-                                        [](const Junction& junction) { return std::string_view(junction.plan.name); });
-    if (home == streets.junctions().end()) return;
-    const TrafficRoute* right = routeRound(routes, *home, Instruction::Right);
-    const TrafficRoute* left = routeRound(routes, *home, Instruction::Left);
-    if (!right || !left) return;
+    const std::optional<PackBlocks>& blocks = streets.packBlocks();
+    if (!blocks) return;
+    const Junction& home = streets.junction(blocks->home);
+    const TrafficRoute* right = routeRound(routes, home, Instruction::Right);
+    const TrafficRoute* left = routeRound(routes, home, Instruction::Left);
+    const Junction* diagonal = nullptr;  // the first block's far corner, which gives its size
+    for (const Junction& junction : streets.junctions()) {
+        const Vec3 apart = junction.centre() - home.centre();
+        if (junction.plan.kind == JunctionKind::Crossing && apart.x > 0 && apart.z > 0 &&
+            (!diagonal || lengthSquared(apart) < lengthSquared(diagonal->centre() - home.centre())))
+            diagonal = &junction;
+    }
+    if (!right || !left || !diagonal) return;
 
+    const Vec3 half = (diagonal->centre() - home.centre()) / 2.0f;
     std::vector<Place> places;
-    for (const Vec3 offset : {Vec3(0, 0, 0), Vec3(kBlock, 0, 0), Vec3(0, 0, kBlock)}) {
-        const Vec3 middle = home->centre() + offset + Vec3(kBlock / 2, 0, kBlock / 2);
-        places.push_back({offset, middle, fleet.addChild("PackPlace", offset)});
+    for (const Vec2 shift : blocks->offsets) {
+        const Vec3 offset(shift.x, 0, shift.y);
+        places.push_back({offset, home.centre() + offset + half, fleet.addChild("PackPlace", offset)});
     }
     PackBuilder builder(fleet, player, taken, random);
     const Ref<Object> packX = builder.addPack(*right, places);
     const Ref<Object> packY = builder.addPack(*left, places);
     for (const Carriageway& way : streets.carriageways()) {
         if (way.to.plan.kind == JunctionKind::Tee && way.road.kind == RoadKind::Ring)
-            addEntry(fleet, way, places, packX, packY);
+            addEntry(fleet, way, places, half, packX, packY);
     }
 }
 

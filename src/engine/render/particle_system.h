@@ -9,10 +9,8 @@
 
 namespace kb {
 
-/// Smoke, sparks, spray: sprites thrown along the object's z axis. They live whether or not they are drawn, and vanish
-/// when the component stops running.
-class ParticleSystem : public Rostered<ParticleSystem> {
-public:
+/// How a particle system looks and how it throws its particles: `add<ParticleSystem>(ParticleLook{.rate = 14})`.
+struct ParticleLook {
     MaterialPtr material;  ///< Without one they are soft puffs. See makeSoftSpot().
     bool playsOnEnable = false;
     bool emitting = true;  ///< False holds back new particles without stopping the play.
@@ -34,6 +32,13 @@ public:
     float drag = 0;             ///< 1/s
     float streak = 0;           ///< Above 0 each is drawn stretched over its path of that many seconds.
     bool carried = false;       ///< They move with the object, as a jet's flame does, instead of being left behind.
+};
+
+/// Smoke, sparks, spray: sprites thrown along the object's z axis. They live whether or not they are drawn, and vanish
+/// when the component stops running.
+class ParticleSystem : public Rostered<ParticleSystem>, public ParticleLook {
+public:
+    explicit ParticleSystem(const ParticleLook& look = {}) : ParticleLook(look) {}
 
     /// Starts a play from its beginning.
     void play();

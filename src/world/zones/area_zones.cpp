@@ -20,53 +20,48 @@ bool isMainCar(const Collider& other) {
 
 constexpr float kCityView = 170, kOpenView = 200, kDayNightView = 500;  // metres
 
+/// Shows or hides an area's groups, and sets how far the drive cameras see, if they are given.
+void show(std::initializer_list<Ref<Object>> groups, bool shown, const DriveCameras* cameras = nullptr,
+          float view = 0) {
+    for (const Ref<Object>& group : groups) group->setActive(shown);
+    if (cameras) cameras->setFarClip(view);
+}
+
 }  // namespace
 
 void AirportCollider::onTriggerEnter(Collider& other) {
-    if (!isPlayer(other)) return;
-    Airport->setActive(true);
-    cameras.setFarClip(kOpenView);
+    if (isPlayer(other)) show({Airport}, true, &cameras, kOpenView);
 }
 
 void AirportCollider::onTriggerExit(Collider& other) {
-    if (isPlayer(other)) Airport->setActive(false);
+    if (isPlayer(other)) show({Airport}, false);
 }
 
 void CityCollider::onTriggerEnter(Collider& other) {
-    if (!isPlayer(other)) return;
-    City->setActive(true);
-    cameras.setFarClip(kCityView);
+    if (isPlayer(other)) show({City}, true, &cameras, kCityView);
 }
 
 void CityCollider::onTriggerExit(Collider& other) {
-    if (isPlayer(other)) City->setActive(false);
+    if (isPlayer(other)) show({City}, false);
 }
 
 void RiverCollider::onTriggerEnter(Collider& other) {
-    if (!isPlayer(other)) return;
-    Riverside->setActive(true);
-    Airport->setActive(true);
-    cameras.setFarClip(kOpenView);
+    if (isPlayer(other)) show({Riverside, Airport}, true, &cameras, kOpenView);
 }
 
 void RiverCollider::onTriggerExit(Collider& other) {
-    if (!isPlayer(other)) return;
-    Riverside->setActive(false);
-    Airport->setActive(false);
-    cameras.setFarClip(kCityView);
+    if (isPlayer(other)) show({Riverside, Airport}, false, &cameras, kCityView);
 }
 
 void BeachChk::onTriggerEnter(Collider& other) {
     if (!isPlayer(other)) return;
-    BeachSet->setActive(true);
-    BeachSet2->setActive(true);
+    show({BeachSet, BeachSet2}, true);
     Sea->setActive(false);
 }
 
 void BeachChk::onTriggerExit(Collider& other) {
     if (!isPlayer(other)) return;
-    BeachSet->setActive(false);
-    BeachSet2->setActive(false);
+    show({BeachSet, BeachSet2}, false);
     Sea->setActive(true);
 }
 
