@@ -5,8 +5,9 @@
 //                                   |
 //        ~~~~~~~~~~~~~~~~~~~~~~~~ river ~~~~~~~~~~~~~~~~~~~~~~~~
 //                                   |
-//   mountain -- airport -- W2 [ the city inside its ring ] E2 -- fork -- seaside, park
-//   (region)                        |                             \-- monorail, car wash, lift
+//                                   |                       E3 -- seaside, park
+//   mountain -- airport -- W2 [ the city inside its ring ]
+//   (region)                        |                       E1 -- monorail, car wash, lift
 //        ======================= railway =======================
 //                                   |
 //                             highway (region)
@@ -52,19 +53,21 @@ inline constexpr Vec3 kRailwayOrigin{650, 0, -810};
 
 /// A park with its own day and night, a beach and the sea. The site makes its own ground; the sea runs on beyond.
 inline constexpr Rect kSeaside{{700, 140}, {1500, 740}};
-inline constexpr std::array kSeasideApproaches{Approach{{780, 140}, 0, RoadKind::Drive}};
+inline constexpr std::array kSeasideApproaches{Approach{{700, 370}, 90, RoadKind::Drive}};
 
 /// The monorail with its station, the car wash and the garage lift.
 inline constexpr Rect kServices{{700, -680}, {1500, -140}};
-inline constexpr std::array kServicesApproaches{Approach{{780, -140}, 180, RoadKind::Drive}};
+inline constexpr std::array kServicesApproaches{Approach{{700, -370}, 90, RoadKind::Drive}};
 
-/// The regions beyond the boundaries. Each template builds from its approach outwards; the boundary trigger stands
-/// across the road a little short of it, on the city's side.
+/// The regions beyond the boundaries. Each template builds from its approach outwards. Short of it, on the city's
+/// side, the road passes through a tunnel or a gate house in the world's edge, inside which its boundary trigger spans
+/// the whole way through, so that no car passes without crossing it and nobody sees a region that is not there.
 inline constexpr Approach kMountainApproach{{-1700, 0}, 270, RoadKind::Ring};
 inline constexpr Approach kGroundsApproach{{0, 1200}, 0, RoadKind::Ring};
 inline constexpr Approach kHighwayApproach{{0, -1080}, 180, RoadKind::Ring};
 
-/// Everything that stays, regions apart, lies inside this; its edge is walled by hills and the sea.
+/// Everything that stays, regions apart, lies inside this; its edge is walled by hills and the sea. The city leaves its
+/// ring road by crossings at W2, B4 and B0 onto roads of two lanes each way, and at E1 and E3 onto drives.
 inline constexpr Rect kWorld{{-1700, -1080}, {1500, 1200}};
 
 }  // namespace kb::world
