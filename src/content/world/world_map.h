@@ -53,11 +53,11 @@ inline constexpr Vec3 kRailwayOrigin{650, 0, -810};
 
 /// A park with its own day and night, a beach and the sea. The site makes its own ground; the sea runs on beyond.
 inline constexpr Rect kSeaside{{700, 140}, {1500, 740}};
-inline constexpr std::array kSeasideApproaches{Approach{{700, 370}, 90, RoadKind::Drive}};
+inline constexpr std::array kSeasideApproaches{Approach{{700, 370}, 90, RoadKind::Ring}};
 
 /// The monorail with its station, the car wash and the garage lift.
 inline constexpr Rect kServices{{700, -680}, {1500, -140}};
-inline constexpr std::array kServicesApproaches{Approach{{700, -370}, 90, RoadKind::Drive}};
+inline constexpr std::array kServicesApproaches{Approach{{700, -370}, 90, RoadKind::Ring}};
 
 /// The regions beyond the boundaries. Each template builds from its approach outwards. Short of it, on the city's
 /// side, the road passes through a tunnel or a gate house in the world's edge, inside which its boundary trigger spans
@@ -67,7 +67,7 @@ inline constexpr Approach kGroundsApproach{{0, 1200}, 0, RoadKind::Ring};
 inline constexpr Approach kHighwayApproach{{0, -1080}, 180, RoadKind::Ring};
 
 /// Everything that stays, regions apart, lies inside this; its edge is walled by hills and the sea. The city leaves its
-/// ring road by crossings at W2, B4 and B0 onto roads of two lanes each way, and at E1 and E3 onto drives.
+/// ring road by crossings at W2, B4, B0, E1 and E3, onto roads of two lanes each way.
 inline constexpr Rect kWorld{{-1700, -1080}, {1500, 1200}};
 
 }  // namespace kb::world
