@@ -140,7 +140,7 @@ TEST_F(Traffic, CarsThatCollideOutOfSightBothGoBackToWhereTheyStartedAtRest) {
 
 TEST_F(Traffic, AtATJunctionEachYellowHasTwoSecondsToItself) {
     const StreetNetwork& streets = testCityStreets();
-    const Junction& junction = streets.junction("B4");
+    const Junction& junction = streets.junction("A4");
     Scenery scenery(scene().add("Scenery"));
     const StreetSignals signals(scene().add("Signals"), scenery, streets);
     const TrafficLight& stem = *signals.at(junction, junction.stem()).light;
@@ -179,6 +179,7 @@ TEST_F(Traffic, WhileThePlayerIsOnTheRoundaboutTrafficKeepsToItsInside) {
     const StreetSignals signals(scene().add("Signals"), scenery, streets);
     Object& player = scene().add("Player", kUp * 1000.0f);
     player.add<RigidBody>().setKinematic(true);
+    addTrafficDetector(player);
     addTraffic(scene().add("Traffic"), streets, signals, player);
     const auto onTheCircle = [&](float radius, float within = 0.5f) {
         return std::ranges::count_if(scene().find("Traffic/Waypoints")->children(), [&](const auto& waypoint) {
@@ -206,6 +207,7 @@ TEST_F(Traffic, PacksComeToTheBlocksBesideTheWayIntoTownOntoTheirOwnLanes) {
     player.tag = tags::kMainCar;
     player.add<RigidBody>().setKinematic(true);
     player.add<BoxCollider>(Vec3(2, 1.5f, 4.5f));
+    addTrafficDetector(player);
     addTraffic(scene().add("Traffic"), streets, signals, player);
     std::vector<Object*> packs;
     for (const auto& child : scene().find("Traffic/Fleet")->children())

@@ -39,7 +39,7 @@ class Learner : public Drive {
 public:
     const Stage stage;
     const Carriageway& way = stage.way;
-    SceneJuhang& scorer = *cockpit.imt4;
+    Ref<SceneJuhang> scorer = cockpit.imt4;  ///< None in free driving
     const ArmSignals signals = car.scene().find<TestCity>()->signals.ahead(way);
     std::vector<int> pointsShown;
 
@@ -48,7 +48,7 @@ public:
         if (const Ref<Object> traffic = car.scene().find("Traffic")) traffic->setActive(false);
         const Pose place =
             start.along == 0 ? TestRoute(testCityStreets()).start() : way.at(start.along, offset(start.lane));
-        if (start.along != 0) scorer.z = 5;
+        if (start.along != 0 && scorer) scorer->z = 5;
         play.wait(0.5f);
         car.object().setPose({place.position + kUp * (position().y + 0.05f), place.rotation});
         play.wait(2);
@@ -124,7 +124,7 @@ public:
                       cockpit.NvoiceText[over_ ? Phrase::Disqualified : Phrase::Deduction]);
         }
         if (!result)
-            pointsShown.push_back(over_ ? kOut : -std::stoi((own ? scorer.gamjumtxt2 : cockpit.gamjumtxt2)->text()));
+            pointsShown.push_back(over_ ? kOut : -std::stoi((own ? scorer->gamjumtxt2 : cockpit.gamjumtxt2)->text()));
         if (!over_) play.tap(panel + "ButtonCh1");
         return !over_;
     }
@@ -329,7 +329,7 @@ TEST(RoadTest, ACarTooCloseToStopMayCrossOnAmber) {
 TEST(RoadTest, SeventyPassesAndLessStoresNothing) {
     for (const int score : {70, 69}) {
         Learner learner({kLast, 50, 3}, PlayMode::RoadTest);
-        learner.scorer.score = score;
+        learner.scorer->score = score;
         pullIn(learner, 275);
         learner.park();
         EXPECT_THAT(codesRaised(learner.car.scene()),

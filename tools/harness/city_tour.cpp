@@ -13,14 +13,14 @@ constexpr float kJunctionRadius = 20;  // metres
 constexpr float kCrawl = 1;            // m/s
 
 /// It keeps to its lane, which a left turn from an avenue begins by leaving, except on the ring road, where it moves
-/// over when nobody is beside it in the other lane.
+/// over when nobody is beside it in the other lane. It stays in town.
 const Movement& chooseMovement(const Carriageway& way, int lane, const std::function<bool(int)>& laneIsFree,
                                Random& random) {
     std::vector<const Movement*> choices;
     for (const Movement& each : way.to.movements) {
         const int inLane = std::max(each.inLane, 1);
         const bool reachable = inLane == lane || (way.road.kind == RoadKind::Ring && laneIsFree(inLane));
-        if (each.in == &way && reachable && each.out->road.kind != RoadKind::Drive) choices.push_back(&each);
+        if (each.in == &way && reachable && each.out->to.plan.kind != JunctionKind::End) choices.push_back(&each);
     }
     return *choices[random.index(choices.size())];
 }

@@ -27,19 +27,29 @@ void addMeadows(Scenery& scenery) {
 
 }  // namespace
 
+void addEdge(Scenery& scenery, const StreetNetwork& streets) {
+    int count = 0;
+    for (const Path& kerb : kerbLoops(streets).outside) {
+        const Path edge = paths::offset(kerb, kFootwayWidth - 0.3f, kKerbHeight);
+        addFence(scenery, edge, Fence::Railing);
+        for (const Pose& pose : paths::every(edge, 17)) {
+            const Site site = scenery.at(pose);
+            Random random = site.random();
+            addTree(site.at({random.range(5, 9), kMeadow - kKerbHeight, 0}), ++count % 4 ? Tree::Zelkova : Tree::Pine,
+                    random.range(1.1f, 1.6f));
+        }
+    }
+}
+
 void addOutskirts(Scenery& scenery, const StreetNetwork& streets) {
     addMeadows(scenery);
-    const Path kerb = kerbLoops(streets).outside;
-    const Path edge = paths::offset(kerb, kFootwayWidth - 0.3f, kKerbHeight);
-    addFence(scenery, edge, Fence::Railing);
-    addSolidAlong(scenery, paths::offset(kerb, kFootwayWidth + 0.7f), 2, 12);
-
-    int count = 0;
-    for (const Pose& pose : paths::every(edge, 17)) {
-        const Site site = scenery.at(pose);
-        Random random = site.random();
-        addTree(site.at({random.range(5, 9), kMeadow - kKerbHeight, 0}), ++count % 4 ? Tree::Zelkova : Tree::Pine,
-                random.range(1.1f, 1.6f));
+    addEdge(scenery, streets);
+    constexpr float kWallBack = kFootwayWidth + 0.7f;
+    for (const Path& kerb : kerbLoops(streets).outside) addSolidAlong(scenery, paths::offset(kerb, kWallBack), 2, 12);
+    for (const Carriageway& way : streets.carriageways()) {
+        if (!way.to.plan.onward) continue;
+        const float half = way.kerbOffset() + kWallBack;
+        addSolidAlong(scenery, {way.at(way.length(), half).position, way.at(way.length(), -half).position}, 2, 12);
     }
 
     // Hills to the north and west, and more of the town to the south and east.

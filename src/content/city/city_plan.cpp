@@ -1,5 +1,8 @@
 #include "content/city/city_plan.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <fmt/core.h>
 
 namespace kb {
@@ -55,12 +58,27 @@ void addRingCorners(StreetPlan& plan) {
                                          {"Roundabout", "Playground", RoadKind::Drive}});
 }
 
+/// Roads out of town from the ring road, each as far as the edge of the city's ground. In the road test they end at
+/// closed gates; in free driving they go on into the world.
+void addExits(StreetPlan& plan) {
+    for (const auto& [from, exit, place] : {std::tuple{"W2", "WestExit", Vec2(-kExitAt, 0)},
+                                            {"B4", "NorthExit", Vec2(0, kExitAt)},
+                                            {"B0", "SouthExit", Vec2(0, -kExitAt)},
+                                            {"E1", "EastExit1", Vec2(kExitAt, kGridLines[1])},
+                                            {"E3", "EastExit3", Vec2(kExitAt, kGridLines[3])}}) {
+        std::ranges::find(plan.junctions, from, &JunctionPlan::name)->kind = JunctionKind::Crossing;
+        plan.junctions.push_back({exit, JunctionKind::End, place, "", true});
+        plan.roads.push_back({from, exit, RoadKind::Ring});
+    }
+}
+
 }  // namespace
 
 StreetPlan testCityPlan() {
     StreetPlan plan;
     addGrid(plan);
     addRingCorners(plan);
+    addExits(plan);
 
     plan.road("A0", "A1").layBys = {{LayBy::Parking, true, {30, 75}}};    // the road test starts here
     plan.road("A2", "A3").layBys = {{LayBy::Parking, false, {60, 150}}};  // and ends here

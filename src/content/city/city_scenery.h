@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/city/city_plan.h"
 #include "content/scenery/signs.h"
 #include "content/streets/street_network.h"
 
@@ -8,11 +9,15 @@ namespace kb::city {
 
 /// All of it is firm and level. Outside the ring road it is open country.
 inline constexpr Rect kLand{{-1100, -1100}, {1100, 1100}};
+/// In free driving the city's own ground ends where its roads out of town do, and the world goes on from there.
+inline constexpr Rect kGround{{-kExitAt, -kExitAt}, {kExitAt, kExitAt}};
 inline constexpr float kGateSetBack = 18;  ///< Metres before the end of a drive.
 
 void addDistricts(Scenery& scenery, const StreetNetwork& streets);
-/// The fence round the ring road, and the view over it.
+/// The fence round the ring road, walled across the roads out of town, and the view over it.
 void addOutskirts(Scenery& scenery, const StreetNetwork& streets);
+/// The railing round the ring road, open where the roads go out of town, and trees along it.
+void addEdge(Scenery& scenery, const StreetNetwork& streets);
 /// An arch over a drive, with barriers that are down unless it is open.
 void addGate(Scenery& scenery, const Carriageway& drive, const Destination& beyond, bool open);
 

@@ -80,6 +80,11 @@ Path centreLine(const Carriageway& way, const Carriageway& back) {
             way.at(way.length(), last).position};
 }
 
+/// Roads out of town lead off the map.
+bool onTheMap(const Carriageway& way) {
+    return !way.from.plan.onward && !way.to.plan.onward;
+}
+
 }  // namespace
 
 std::vector<float> markerStations(const Carriageway& way) {
@@ -100,9 +105,12 @@ std::vector<float> markerStations(const Carriageway& way) {
 Object& addMarkers(const Map& map, const StreetNetwork& streets) {
     Object& set = map.object().addChild("Freeju_Points").setActive(false);
     std::map<const Carriageway*, Chain> chains;
-    for (const Carriageway& way : streets.carriageways()) chains[&way] = addChain(map, set, way);
+    for (const Carriageway& way : streets.carriageways()) {
+        if (onTheMap(way)) chains[&way] = addChain(map, set, way);
+    }
     for (const Junction& junction : streets.junctions()) {
         for (const Movement& movement : junction.movements) {
+            if (!onTheMap(*movement.in) || !onTheMap(*movement.out)) continue;
             auto& links = chains[movement.in].last->connectedPoints;
             const Ref<NavigatorCrossRoadPoint> next = chains[movement.out].first;
             if (std::ranges::count(links, next) == 0) links.push_back(next);
@@ -133,9 +141,13 @@ void addMapColliders(const Map& map, const StreetNetwork& streets) {
     // Inside a junction the car sees no marker at all, so its route stays as it is until it has chosen an exit.
     for (const Junction& junction : streets.junctions()) {
         if (junction.plan.kind == JunctionKind::End) continue;
-        const Vec3 northwards = kForward * reach(junction, 1), eastwards = kRight * reach(junction, 2);
-        MapCollider& box = colliders.add("Junction", junction.centre() - northwards, junction.centre() + northwards);
-        box.width = distance(map.WorldToMinimapPosition(eastwards), map.WorldToMinimapPosition(-eastwards));
+        // Arms 1 to 4 lie south, west, north and east; each window lies on the box's edge.
+        const float west = reach(junction, 2), east = reach(junction, 4);
+        const Vec3 middle = junction.centre() + kRight * ((east - west) / 2);
+        MapCollider& box =
+            colliders.add("Junction", middle - kForward * reach(junction, 1), middle + kForward * reach(junction, 3));
+        const Vec3 across = kRight * ((east + west) / 2);
+        box.width = distance(map.WorldToMinimapPosition(across), map.WorldToMinimapPosition(-across));
         box.object().add<Obstacle>();
     }
     for (const Carriageway& way : streets.carriageways()) {

@@ -86,6 +86,7 @@ SceneBuild buildOpenCity(Scene& scene, Hour hour) {
 
     city.hub = addDrive(scene, {.start = start()});
     Object& traffic = scene.add("Traffic");
+    addTrafficDetector(city.hub->imt->object());
     addTraffic(traffic, streets, city.signals, city.hub->imt->object());
     if (hour == Hour::Day) co_return;
     for (AICAR* car : traffic.getAllBelow<AICAR>()) lightHeadlamps(*car);

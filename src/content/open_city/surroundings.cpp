@@ -59,9 +59,10 @@ void addViewTower(const Site& site) {
 
 void addSurroundings(Scenery& scenery, const StreetNetwork& streets) {
     addMeadows(scenery);
-    const Path kerb = kerbLoops(streets).outside;
-    addFence(scenery, paths::offset(kerb, kFootwayWidth - 0.3f, kKerbHeight), Fence::Railing);
-    addSolidAlong(scenery, paths::offset(kerb, kFootwayWidth + 0.7f), 2, 12);
+    for (const Path& kerb : kerbLoops(streets).outside) {
+        addFence(scenery, paths::offset(kerb, kFootwayWidth - 0.3f, kKerbHeight), Fence::Railing);
+        addSolidAlong(scenery, paths::offset(kerb, kFootwayWidth + 0.7f), 2, 12);
+    }
 
     addTerraces(scenery);
     for (const Vec3 hill : {Vec3(-500, 160, 860), Vec3(-60, 210, 900), Vec3(400, 170, 880), Vec3(-950, 130, 520),

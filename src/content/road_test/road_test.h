@@ -6,7 +6,7 @@
 namespace kb {
 
 /// Makes the test city one to drive in, as addDrive does, and lays the road test over it: its scorer, panels, judges
-/// and signs. The car starts where the test does. In free driving the judges are there, but mark nothing.
+/// and signs. The car starts where the test does. Free driving has none of it.
 GearSwich& addRoadTest(Scene& scene, const StreetNetwork& streets, const StreetSignals& signals,
                        DriveSettings settings);
 

@@ -37,7 +37,13 @@ Stretch Carriageway::open() const {
 
 std::optional<Stretch> Carriageway::turnLane() const {
     if (road.kind != RoadKind::Avenue || to.plan.kind != JunctionKind::Crossing) return std::nullopt;
-    return Stretch{stopLine() - kTurnLaneLength, stopLine()};
+    float length = kTurnLaneLength;
+    if (from.plan.kind == JunctionKind::Crossing) {
+        // The other way has one too: each may reach no further than half way, less a stretch of median.
+        constexpr float kLeastMedian = 10;
+        length = std::min(length, stopLine() - kTurnLaneTaper - (length_ + kLeastMedian) / 2);
+    }
+    return Stretch{stopLine() - length, stopLine()};
 }
 
 std::optional<Stretch> Carriageway::median() const {

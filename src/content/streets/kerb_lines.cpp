@@ -73,8 +73,13 @@ Path kerbCorner(const Carriageway& way) {
     const Carriageway& next = nextAlongKerb(way);
     if (&next != way.to.arm(way.to.armOf(way) + 3).out)
         return {onKerb(way, way.open().to), onKerb(next, next.open().from)};
-    const float heading = eulerAngles(way.at(way.open().to).rotation).y;
-    return paths::arc(onKerb(way, way.open().to, Junction::kKerbRadius), Junction::kKerbRadius, heading - 90, heading);
+    // Straight on while the road on the right lies further off than its kerb radius, where it is narrower than the
+    // one on the left, then round.
+    const float turn = way.length() - next.kerbOffset() - Junction::kKerbRadius;
+    const float heading = eulerAngles(way.at(turn).rotation).y;
+    Path corner{onKerb(way, way.open().to)};
+    extend(corner, paths::arc(onKerb(way, turn, Junction::kKerbRadius), Junction::kKerbRadius, heading - 90, heading));
+    return corner;
 }
 
 KerbLoops kerbLoops(const StreetNetwork& streets) {
@@ -82,13 +87,29 @@ KerbLoops kerbLoops(const StreetNetwork& streets) {
     std::set<const Carriageway*> done;
     for (const Carriageway& first : streets.carriageways()) {
         Path loop;
+        std::vector<std::size_t> breaks;  // where the loop crosses the end of a road that goes on
         for (const Carriageway* way = &first; done.insert(way).second; way = &nextAlongKerb(*way)) {
             extend(loop, kerbAlong(*way));
+            if (way->to.plan.onward) breaks.push_back(loop.size());
             extend(loop, kerbCorner(*way));
         }
         if (loop.empty()) continue;
         loop.back() = loop.front();
-        (runsClockwise(loop) ? loops.blocks.emplace_back() : loops.outside) = std::move(loop);
+        if (runsClockwise(loop)) {
+            loops.blocks.push_back(std::move(loop));
+        } else if (breaks.empty()) {
+            loops.outside.push_back(std::move(loop));
+        } else {
+            // From each end that goes on to the next, the last running on round the start.
+            for (std::size_t i = 0; i < breaks.size(); ++i) {
+                Path& piece = loops.outside.emplace_back();
+                const std::size_t to = i + 1 < breaks.size() ? breaks[i + 1] : breaks.front() + loop.size() - 1;
+                for (std::size_t at = breaks[i]; at < to; ++at) {
+                    const Vec3 point = loop[at % (loop.size() - 1)];
+                    if (piece.empty() || distance(piece.back(), point) > 0.05f) piece.push_back(point);
+                }
+            }
+        }
     }
     return loops;
 }

@@ -27,7 +27,8 @@ Path kerbCorner(const Carriageway& way);
 
 struct KerbLoops {
     std::vector<Path> blocks;  ///< Clockwise.
-    Path outside;              ///< Anticlockwise, round the whole network.
+    /// Anticlockwise round each piece of the network: a loop, or the stretches between the ends that go on.
+    std::vector<Path> outside;
 };
 KerbLoops kerbLoops(const StreetNetwork& streets);
 

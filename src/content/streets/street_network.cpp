@@ -119,8 +119,12 @@ bool Junction::hasZebra(int number) const {
 float Junction::setBack(int number) const {
     if (plan.kind == JunctionKind::End) return 0;
     if (plan.kind == JunctionKind::Roundabout) return kRoundaboutRadius + 20;
-    const Carriageway* across = arm(number + 1).in ? arm(number + 1).in : arm(number + 3).in;
-    return across->kerbOffset() + kKerbRadius;
+    // Far enough out for the kerbs of the roads on either side to sweep round into this one's.
+    float widest = 0;
+    for (const int side : {number + 1, number + 3}) {
+        if (arm(side).in) widest = std::max(widest, arm(side).in->kerbOffset());
+    }
+    return widest + kKerbRadius;
 }
 
 StreetNetwork::StreetNetwork(StreetPlan plan) : plan_(std::move(plan)) {

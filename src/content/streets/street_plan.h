@@ -51,6 +51,7 @@ struct JunctionPlan {
     JunctionKind kind;
     Vec2 place;
     std::string title{};  ///< What its signs call it.
+    bool onward = false;  ///< An end beyond which the road goes on, so that no kerb crosses it.
 };
 
 /// A road between two junctions. It meets each of them square to north, east, south or west.

@@ -52,17 +52,29 @@ std::vector<Pose> addMasts(Scenery& scenery, const Carriageway& way) {
     constexpr float kBehindKerb = 0.9f;
     const Junction& junction = way.to;
     const int arm = junction.armOf(way);
-    const float beyond = junction.arm(arm + 2).out ? junction.setBack(arm + 2) + 0.5f
-                                                   : junction.arm(arm + 1).in->kerbOffset() + kBehindKerb;
-    const float mast = way.kerbOffset() + kBehindKerb;
-    const float reach = mast - (way.laneOffset(1) + (way.turnLane() ? 0 : kLaneWidth / 2));
+    const Carriageway* ahead = junction.arm(arm + 2).out;
+    const float beyond =
+        ahead ? junction.setBack(arm + 2) + 0.5f : junction.arm(arm + 1).in->kerbOffset() + kBehindKerb;
+    const float over = way.laneOffset(1) + (way.turnLane() ? 0 : kLaneWidth / 2);  // where the heads hang
     std::vector<Pose> heads;
-    for (const float along : {way.open().to + 0.3f, way.length() + beyond}) {
+    // Behind the kerb of the road it stands by: its own, then the one straight on, which may be wider.
+    for (const auto& [along, kerb] :
+         {std::pair(way.open().to + 0.3f, way.kerbOffset()),
+          std::pair(way.length() + beyond, ahead ? ahead->kerbOffset() : way.kerbOffset())}) {
+        const float mast = kerb + kBehindKerb;
         const Site foot = scenery.at(way.at(along, mast)).at(kUp * kKerbHeight);
-        heads.push_back(addSignalMast(foot, reach, along < way.length() ? junction.plan.title : ""));
+        heads.push_back(addSignalMast(foot, mast - over, along < way.length() ? junction.plan.title : ""));
     }
     return heads;
 }
+
+}  // namespace
+
+bool hasSimultaneousSignals(const Carriageway& way) {
+    return way.to.plan.kind == JunctionKind::Crossing && way.to.armOf(way) % 2 == 0;
+}
+
+namespace {
 
 TrafficLight& addLight(Object& object, const Carriageway& way, const std::vector<Pose>& heads) {
     const auto lamp = [&](std::initializer_list<SignalLens> lit) -> Object& {
@@ -85,7 +97,7 @@ TrafficLight& addLight(Object& object, const Carriageway& way, const std::vector
         light.HidenSignLeft_R = lamp({Red});
         return light;
     }
-    if (arm % 2 == 1) {
+    if (!hasSimultaneousSignals(way)) {
         auto& light = object.add<SignLightAniILBAN>();
         light.Ilban_G = lamp({Green});
         light.Ilban_R_Y = lamp({Red, Yellow});

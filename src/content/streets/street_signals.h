@@ -12,6 +12,10 @@ struct ArmSignals {
     Ref<WalkSignal> walk;     ///< Of the zebra crossing over it; unset where there is none.
 };
 
+/// At a crossing the streams from east and west have simultaneous signals, and those from north and south general
+/// ones, whatever the roads.
+bool hasSimultaneousSignals(const Carriageway& way);
+
 /// The signals of a network's crossings and T-junctions, with their pedestrians.
 class StreetSignals {
 public:

@@ -7,13 +7,14 @@
 #include "content/streets/kerb_lines.h"
 
 namespace kb {
-namespace {
 
 void addFirmGround(Scenery& scenery, const Rect& area) {
     constexpr float kThickness = 4;
     scenery.at({area.center().x, -kThickness, area.center().y})
         .solid(kZero, {area.size().x, kThickness, area.size().y}, Layer::Ground);
 }
+
+namespace {
 
 /// Leaves a hole for the underpass; a network has one at most.
 void addLand(Scenery& scenery, const StreetNetwork& streets, const Rect& land) {
@@ -109,11 +110,15 @@ void paveJunction(Scenery& scenery, const Junction& junction) {
 
 void paveStreets(Scenery& scenery, const StreetNetwork& streets, const Rect& land) {
     addLand(scenery, streets, land);
+    paveRoads(scenery, streets);
+}
+
+void paveRoads(Scenery& scenery, const StreetNetwork& streets) {
     for (const Carriageway& way : streets.carriageways()) paveCarriageway(scenery, way);
     for (const Junction& junction : streets.junctions()) paveJunction(scenery, junction);
     const KerbLoops loops = kerbLoops(streets);
     for (const Path& block : loops.blocks) addIsland(scenery, block);
-    addPavement(scenery, loops.outside, kFootwayWidth);
+    for (const Path& edge : loops.outside) addPavement(scenery, edge, kFootwayWidth);
 }
 
 Site besideKerb(Scenery& scenery, const Carriageway& way, float along, float back) {

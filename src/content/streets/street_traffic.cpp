@@ -171,11 +171,13 @@ private:
 
 }  // namespace
 
-void addTraffic(Object& parent, const StreetNetwork& streets, const StreetSignals& signals, Object& player) {
+void addTrafficDetector(Object& player) {
     Object& detector = player.addChild("TrafficDetector").setLayer(Layer::Detector);
     detector.tag = tags::kTrafficDetector;
     detector.add<BoxCollider>(Vec3(2, 2, 4), kUp).setTrigger(true);
+}
 
+void addTraffic(Object& parent, const StreetNetwork& streets, const StreetSignals& signals, Object& player) {
     const std::vector<TrafficRoute> routes = trafficRoutes(streets);
     addTrafficControls(parent.addChild("Controls"), routes, signals);
     TrafficBuilder builder(parent, player);

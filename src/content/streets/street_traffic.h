@@ -7,6 +7,9 @@
 
 namespace kb {
 
+/// The small trigger that goes with the player's car and sets off the zones that move traffic about; one for any
+/// number of towns brought in.
+void addTrafficDetector(Object& player);
 /// Fills the streets with cars, buses and dump trucks, which sleep until the player comes near.
 void addTraffic(Object& parent, const StreetNetwork& streets, const StreetSignals& signals, Object& player);
 

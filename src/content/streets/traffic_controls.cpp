@@ -35,7 +35,7 @@ Blocker& addBlocker(Object& parent, const Carriageway& way, float along, Stretch
 
 int laneCode(const RouteLeg& leg) {
     using namespace TrafficLane;
-    const bool simultaneous = leg.way->to.plan.kind == JunctionKind::Crossing && leg.way->road.kind == RoadKind::Street;
+    const bool simultaneous = hasSimultaneousSignals(*leg.way);
     if (leg.turn == Instruction::Left) return simultaneous ? SimultaneousLeft : GeneralLeft;
     if (leg.turn == Instruction::Right) return simultaneous ? SimultaneousRight : GeneralRight;
     return simultaneous ? SimultaneousStraight : GeneralStraight;

@@ -155,8 +155,14 @@ void addTrafficPacks(Object& fleet, const StreetNetwork& streets, const std::vec
     PackBuilder builder(fleet, player, taken, random);
     const Ref<Object> packX = builder.addPack(*right, places);
     const Ref<Object> packY = builder.addPack(*left, places);
+    // Along the ring road, short of each junction with a street into town.
+    const auto intoTown = [](const Junction& junction) {
+        return std::ranges::any_of(junction.arms, [](const Junction::Arm& arm) {
+            return arm.out && (arm.out->road.kind == RoadKind::Street || arm.out->road.kind == RoadKind::Avenue);
+        });
+    };
     for (const Carriageway& way : streets.carriageways()) {
-        if (way.to.plan.kind == JunctionKind::Tee && way.road.kind == RoadKind::Ring)
+        if (way.road.kind == RoadKind::Ring && !way.from.plan.onward && intoTown(way.to))
             addEntry(fleet, way, places, half, packX, packY);
     }
 }

@@ -20,6 +20,14 @@ TrafficRoute roundTheBlock(const Carriageway& first, Instruction::Code turn) {
     return route;
 }
 
+bool onTheRing(const Junction& junction) {
+    for (int arm = 1; arm <= 4; ++arm) {
+        if (junction.arm(arm).out && junction.arm(arm).out->road.kind == RoadKind::Ring) return true;
+    }
+    return false;
+}
+
+/// Straight on from the ring road to the far side, then back round the ring; never out of town.
 TrafficRoute acrossTheCity(const Carriageway& first) {
     TrafficRoute route;
     const Carriageway* way = &first;
@@ -27,8 +35,12 @@ TrafficRoute acrossTheCity(const Carriageway& first) {
         const Junction& junction = way->to;
         const int arm = junction.armOf(*way);
         Instruction::Code turn = Instruction::Straight;
-        if (junction.plan.kind == JunctionKind::Roundabout) turn = Instruction::TurnAround;
-        if (junction.plan.kind == JunctionKind::Tee && arm == junction.stem()) turn = Instruction::Left;
+        const Carriageway* ahead = junction.arm(armAfter(arm, Instruction::Straight)).out;
+        if (junction.plan.kind == JunctionKind::Roundabout) {
+            turn = Instruction::TurnAround;
+        } else if (!ahead || ahead->to.plan.kind == JunctionKind::End) {
+            turn = Instruction::Left;
+        }
         if (junction.arm(armAfter(arm, Instruction::Right)).out == &first) turn = Instruction::Right;
         route.push_back({way, kMiddleLane, turn});
         way = &route.back().nextWay();
@@ -45,8 +57,8 @@ const Carriageway& RouteLeg::nextWay() const {
 std::vector<TrafficRoute> trafficRoutes(const StreetNetwork& streets) {
     std::vector<TrafficRoute> routes;
     for (const Carriageway& way : streets.carriageways()) {
-        if (way.from.plan.kind == JunctionKind::Tee && way.road.kind != RoadKind::Ring)
-            routes.push_back(acrossTheCity(way));
+        const bool inwards = way.road.kind == RoadKind::Street || way.road.kind == RoadKind::Avenue;
+        if (inwards && onTheRing(way.from)) routes.push_back(acrossTheCity(way));
         if (way.road.kind != RoadKind::Avenue || !way.forwards) continue;  // each block has one such side
         for (const auto turn : {Instruction::Left, Instruction::Right}) {
             if (TrafficRoute route = roundTheBlock(way, turn); !route.empty()) routes.push_back(std::move(route));

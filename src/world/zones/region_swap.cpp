@@ -14,7 +14,7 @@ bool isPlayer(const Collider& other) {
     return tags::isPlayer(other.object().tag);
 }
 
-constexpr std::string_view kCity = "CityOnOff";
+using regions::kCity;
 constexpr std::string_view kCityCopy = "CityOnOff(Clone)";
 
 }  // namespace

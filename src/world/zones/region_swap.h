@@ -10,6 +10,11 @@
 
 namespace kb {
 
+/// The templates of the regions.
+namespace regions {
+inline constexpr std::string_view kCity = "CityOnOff";
+}  // namespace regions
+
 /// Shows and hides the wait panel, with one of its buttons, and halts or resumes the drive with it.
 class RegionBoundary : public Component {
 public:

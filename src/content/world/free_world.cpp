@@ -1,0 +1,40 @@
+#include "content/world/free_world.h"
+
+#include "car/car_controller.h"
+#include "content/city/test_city.h"
+#include "content/navigation/navigation.h"
+#include "content/streets/street_traffic.h"
+#include "content/world/outer_roads.h"
+#include "content/world/sites.h"
+#include "engine/game.h"
+#include "world/zones/region_swap.h"
+
+namespace kb {
+namespace {
+
+void buildCity(Object& root) {
+    TestCity& city = addTestCity(root, true);
+    city.hub = root.scene().find<GearSwich>();
+    addTraffic(root.addChild("Traffic"), city.streets, city.signals, city.hub->imt->object());
+}
+
+}  // namespace
+
+SceneBuild buildFreeWorld(Scene& scene, DriveSettings settings) {
+    scene.game().scenes().addTemplate(std::string(regions::kCity), buildCity);
+    GearSwich& hub = addDrive(scene, settings);
+    addNavigator(hub, testCityStreets());
+    addTrafficDetector(hub.imt->object());
+    co_yield 0.3f;
+
+    addOuterRoads(scene.add("OuterRoads"));
+    co_yield 0.5f;
+
+    const world::SiteContext site{scene.add("CityOff"), hub};
+    addSurroundings(site.group);
+    co_yield 0.8f;
+
+    scene.add("CityOnOff").add<CityOnOff_Chk>();
+}
+
+}  // namespace kb
