@@ -41,6 +41,10 @@ void addEdge(Scenery& scenery, const StreetNetwork& streets) {
     }
 }
 
+void addVerge(Scenery& scenery) {
+    addPatch(scenery, paths::loop(kGround, 0, kMeadow), Surface::Grass);
+}
+
 void addOutskirts(Scenery& scenery, const StreetNetwork& streets) {
     addMeadows(scenery);
     addEdge(scenery, streets);

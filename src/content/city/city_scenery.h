@@ -18,6 +18,8 @@ void addDistricts(Scenery& scenery, const StreetNetwork& streets);
 void addOutskirts(Scenery& scenery, const StreetNetwork& streets);
 /// The railing round the ring road, open where the roads go out of town, and trees along it.
 void addEdge(Scenery& scenery, const StreetNetwork& streets);
+/// Grass under the whole of the city's own ground, which shows beyond the ring road.
+void addVerge(Scenery& scenery);
 /// An arch over a drive, with barriers that are down unless it is open.
 void addGate(Scenery& scenery, const Carriageway& drive, const Destination& beyond, bool open);
 

@@ -73,6 +73,7 @@ TestCity& addTestCity(Object& parent, bool freeDrive) {
     for (const Exit& exit : kExits) city::addGate(scenery, streets.way(exit.from, exit.to), exit.beyond, freeDrive);
     if (freeDrive) {
         city::addEdge(scenery, streets);
+        city::addVerge(scenery);
     } else {
         city::addOutskirts(scenery, streets);
     }
