@@ -97,6 +97,19 @@ TEST(Skids, OrdinaryDrivingInTownLeavesNone) {
     EXPECT_FALSE(screeched);
 }
 
+TEST(Skids, HoldingTheBrakeDownToAStopLeavesNone) {
+    for (const int car : {Car::Accent, Car::Bugatti, Car::G70}) {
+        Drive drive({.car = car, .framesPerSecond = 30});
+        const Traces traces(drive.play.game.scene());
+        drive.driver.getReady();
+        ASSERT_TRUE(drive.speedUpTo(50));
+        drive.hands.press(Pedal::Brake);
+        ASSERT_TRUE(drive.hands.waitUntil([&] { return drive.car.rb->speed() < 0.1f; }, 10));
+        EXPECT_EQ(traces.marks.markCount(), 0) << "vehicle " << car;
+        EXPECT_FALSE(traces.screeching()) << "vehicle " << car;
+    }
+}
+
 /// Wheels under bodies that stand still on the ground of a race track, and beside it.
 class RaceTrackToggles : public GameTest {
 protected:

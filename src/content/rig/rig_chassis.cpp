@@ -11,9 +11,11 @@ namespace {
 
 constexpr float kCreepSpeed = 2.8f;  // m/s
 constexpr float kDampingRatio = 0.55f;
-constexpr float kBareWheel = 20;       // kg
-constexpr float kBeeperReach = 1;      // m
-constexpr float kBodyFriction = 0.2f;  // lets the car scrape along a wall instead of catching on it
+constexpr float kBareWheel = 20;   // kg
+constexpr float kBeeperReach = 1;  // m
+constexpr float kBodyFriction = 0.2f;
+constexpr float kTownSpeed = 60;  // on the speedometer: below it the brakes do not lock  // lets the car scrape along a
+                                  // wall instead of catching on it
 
 /// The torque with which the vehicle creeps: on its own in D, or on the clutch in first gear.
 float creepTorque(int car) {
@@ -44,6 +46,7 @@ WheelCollider& addWheel(const CarRig& rig, std::string_view name, Vec3 hub) {
     wheel.forwardFriction = {0.4f, hold, 0.8f, 0.85f * hold, CarControleScriptAndroid::kRollingStiffness};
     const float sideways = tuning.cornering / tuning.grip;
     wheel.sidewaysFriction = {0.2f, sideways, 0.5f, 0.85f * sideways, tuning.grip};
+    wheel.antiLockSpeed = kTownSpeed / kSpeedUnits;  // a pedal held down for a stop in town lays no marks
     return wheel;
 }
 

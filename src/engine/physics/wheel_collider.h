@@ -59,6 +59,9 @@ public:
 
     float motorTorque = 0;  ///< N m; positive drives forwards.
     float brakeTorque = 0;  ///< N m
+    /// m/s. Below it, and above a walking pace, the brake lets off before it would lock the wheel, so that the car
+    /// stops as hard as its tyres allow without sliding; faster, a hard stop locks the wheels. 0: it always may.
+    float antiLockSpeed = 0;
     /// Degrees, positive to the right. The tyres of a body's steered wheels all follow the circle of their mean angle,
     /// as a steering linkage would make them, so unequal angles do not scrub.
     float steerAngle = 0;

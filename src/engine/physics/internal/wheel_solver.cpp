@@ -10,6 +10,8 @@ constexpr float kSteepestGround = 0.4f;
 constexpr float kBumpStopSpeed = 0.5f;
 /// Slips are shares of at least this speed, in m/s, so that a shuffle at walking pace is no slide.
 constexpr float kLeastSlipSpeed = 3;
+/// m/s of the ground under a wheel below which an anti-lock brake holds fully, so that a braked car stands still.
+constexpr float kAntiLockSpeed = 1;
 /// The share of the sideways extremum slip at which a rolling tyre reaches its full grip.
 constexpr float kFullGripSlip = 0.35f;
 /// Rear tyres hold this much more sideways. As road cars are built to, the car then runs wide at the limit and does
@@ -132,6 +134,12 @@ void WheelSolver::prepareTyre(BodyProxy& body, GroundedWheel& grounded, const Wh
     const float groundSpeed = grounded.forward.speed(body);
     Tyre& tyre = grounded.tyre;
     tyre = drive(wheel, groundSpeed, grip.y * wheel.impulses_.y, stepTime);
+    const float speed = std::abs(groundSpeed);
+    if (speed > kAntiLockSpeed && speed < wheel.antiLockSpeed) {
+        // No harder than the ground could take at the tyre's best grip.
+        const float mostGrip = wheel.forwardFriction.grip(0) * wheel.impulses_.y * wheel.radius;
+        tyre.brakeImpulse = std::min(tyre.brakeImpulse, mostGrip);
+    }
     tyre.grip = grip;
     tyre.response = {grounded.sideways.response, grounded.forward.response};
     tyre.creep = std::abs(wheel.spin_) * wheel.radius * wheel.sidewaysFriction.extremumSlip * kFullGripSlip;
