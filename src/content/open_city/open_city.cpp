@@ -3,11 +3,13 @@
 #include "car/car_controller.h"
 #include "content/hud/drive.h"
 #include "content/open_city/open_city_scenery.h"
+#include "content/pickups/pickups.h"
 #include "content/streets/street_surfaces.h"
 #include "content/streets/street_traffic.h"
 #include "engine/game.h"
 #include "engine/render/light.h"
 #include "engine/scene/assets.h"
+#include "menu/gifts.h"
 
 namespace kb {
 namespace {
@@ -88,6 +90,9 @@ SceneBuild buildOpenCity(Scene& scene, Hour hour) {
     Object& traffic = scene.add("Traffic");
     addTrafficDetector(city.hub->imt->object());
     addTraffic(traffic, streets, city.signals, city.hub->imt->object());
+    // At the end of the pier, where the ferry would berth.
+    const Carriageway& pier = streets.way(kRoundabout, kPier);
+    addGiftBox<CarGift_Mclaren>(scene.root(), "CarGift_Mclaren", pier.at(pier.length() - 25).position, kGiftOrange);
     if (hour == Hour::Day) co_return;
     for (AICAR* car : traffic.getAllBelow<AICAR>()) lightHeadlamps(*car);
     settlePools(traffic);

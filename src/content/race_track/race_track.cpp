@@ -5,10 +5,12 @@
 #include "common/layers.h"
 #include "content/hud/drive.h"
 #include "content/hud/hud_layout.h"
+#include "content/pickups/pickups.h"
 #include "content/scenery/paths.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
+#include "menu/gifts.h"
 #include "world/race/lap_timer.h"
 
 namespace kb {
@@ -100,6 +102,8 @@ SceneBuild buildRaceTrack(Scene& scene) {
     auto& lamps = timer.object().add<StartLamps>();
     lamps.timer = timer;
     lamps.lamps = addStartLamps(scene.add("StartLamps"));
+    // Half way down the pit lane, in front of the garages.
+    addGiftBox<CarGift>(scene.root(), "CarGift", {kHalfWidth + 11, 0, 260}, kGiftRed);
 }
 
 }  // namespace kb

@@ -61,8 +61,9 @@ void addPits(Scenery& scenery) {
     pits.solid({kDepth / 2, 0, 0}, {kDepth, kHeight, kTo - kFrom});
     addBuilding(scenery.at({kFront + kDepth + 1, 0, (kFrom + kTo) / 2}, -90), Building::Office, {24, 14}, 6,
                 "커브사이드 서킷");
-    // A low wall between the straight and the pit lane.
+    // A low wall between the straight and the pit lane, which is paved from the garages to it and a little beyond.
     addWall(scenery, {{kHalfWidth + 6, 0, kFrom - 20}, {kHalfWidth + 6, 0, kTo + 20}}, 1.0f);
+    addPatch(scenery, paths::loop({{kHalfWidth + 1, kFrom - 45}, {kFront, kTo + 45}}, 0, 0.02f), Surface::Concrete);
 }
 
 constexpr float kGantryHeight = 6.5f;

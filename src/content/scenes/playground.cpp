@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "content/hud/drive.h"
+#include "content/pickups/pickups.h"
 #include "content/roads/markings.h"
 #include "content/roads/paving.h"
 #include "content/scenery/backdrop.h"
@@ -121,26 +122,6 @@ void paintPickupPad(Scenery& scenery, Vec3 place, Color color) {
     paintWords(pad.at({0, 0.03f, -4.5f}), "호버", 2.4f, color);
 }
 
-/// A hover pickup: a turning ring that floats over its pad, and the trigger that grants it.
-template <class Gift>
-Gift& addPickup(Scene& scene, std::string_view name, Vec3 place, Color color) {
-    Object& pickup = scene.add(name, place).setLayer(Layer::Zone);
-    pickup.add<BoxCollider>(Vec3(4, 4, 4), kUp * 2.0f).setTrigger(true);
-    auto& gift = pickup.add<Gift>();
-    Object& ring = pickup.addChild("Ring", kUp * 2.2f);
-    ring.add<Ovra_FlyingTower>().rotatespeed = 90;
-    MeshBuilder hoop, core;
-    hoop.tube(paths::arc(kZero, 1.4f, 0, 360), 0.14f, 8);
-    core.ellipsoid(kZero, Vec3(0.5f), 12);
-    Object& upright = ring.addChild("Hoop", kZero, euler(90, 0, 0));
-    upright.add<MeshRenderer>(hoop.build(), materials::emissive(color, color)).castsShadows = false;
-    ring.add<MeshRenderer>(core.build(), materials::emissive(kWhite, color)).castsShadows = false;
-    ring.add<Glow>(color.withAlpha(0.6f), 3.5f);
-    ring.add<Light>().color = color;
-    ring.get<Light>()->range = 8;
-    return gift;
-}
-
 /// Cones to weave between, west of the pad.
 void addSlalom(Scenery& scenery) {
     for (int index = 0; index < 9; ++index)
@@ -198,9 +179,9 @@ SceneBuild buildPlayground(Scene& scene) {
     co_yield 0.7f;
 
     GearSwich& hub = addDrive(scene, {.start = {{0, 0, -100}}, .retry = &GearSwich::playagainbtnPlayGround});
-    auto& sian = addPickup<CarGift_SianHover>(scene, "SianHoverGift", kSianGift, kSianBlue);
+    auto& sian = addHoverRing<CarGift_SianHover>(scene.root(), "SianHoverGift", kSianGift, kSianBlue);
     sian.SianHoverBtn = hub.HoverBtn;
-    auto& mclaren = addPickup<CarGift_MclarenHover>(scene, "MclarenHoverGift", kMclarenGift, kMclarenOrange);
+    auto& mclaren = addHoverRing<CarGift_MclarenHover>(scene.root(), "MclarenHoverGift", kMclarenGift, kMclarenOrange);
     mclaren.MclarenHoverBtn = hub.HoverBtn;
 }
 

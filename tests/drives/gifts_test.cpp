@@ -1,0 +1,73 @@
+// Gift boxes, found where the showroom's hints say, by driving into them.
+
+#include "menu/gifts.h"
+#include "common/scene_names.h"
+#include "common/tags.h"
+#include "content/open_city/open_city.h"
+#include "content/open_city/open_city_plan.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "support/drive_test.h"
+
+namespace kb {
+namespace {
+
+struct Find {
+    int car;
+    std::string_view scene;
+    int mode;
+};
+
+/// Drives along the path; the box there takes the player to the showroom with the vehicle unlocked.
+void expectCollected(Drive& drive, const Find& find, Path path) {
+    EXPECT_FALSE(isUnlocked(drive.play.game.store(), find.car));
+    drive.driver.getReady();
+    path.insert(path.begin(), drive.position());
+    try {
+        const LegReport report = drive.driver.drive({.path = path, .speed = 25, .timeLimit = 90});
+        ADD_FAILURE() << "arrived without the box: " << report.outcome << " at " << drive.position().x << ", "
+                      << drive.position().z;
+    } catch (const Miss&) {
+        // The driver's car went with the scene that the box took the player from.
+    }
+    EXPECT_TRUE(drive.play.waitUntil([&] { return drive.play.game.scene().name() == scenes::kShowroom; }, 5));
+    EXPECT_TRUE(isUnlocked(drive.play.game.store(), find.car));
+    EXPECT_THAT(drive.play.game.misses().entries(), testing::IsEmpty());
+}
+
+TEST(Gifts, TheLaFerrarisBoxWaitsInTheRaceTracksPitLane) {
+    const Find find{Car::LaFerrari, scenes::kRaceTrack, PlayMode::RaceTrack};
+    Drive drive({.scene = find.scene, .mode = find.mode, .framesPerSecond = 30});
+    drive.play.wait(6);  // the count-down
+    expectCollected(drive, find, {{-2.8f, 0, 85}, {6, 0, 100}, {16, 0, 112}, {17, 0, 125}, {17, 0, 300}});
+}
+
+TEST(Gifts, TheMclarensBoxWaitsAtTheEndOfTheOpenCitysPier) {
+    const Find find{Car::Mclaren, scenes::kOpenCityDay, PlayMode::OpenCity};
+    Drive drive({.scene = find.scene, .mode = find.mode, .framesPerSecond = 30});
+    drive.play.game.scene().find("Traffic")->setActive(false);
+    // From the start of the drive out along the pier.
+    const Carriageway& pier = open_city::openCityStreets().way(open_city::kRoundabout, open_city::kPier);
+    const Pose on = pier.at(pier.open().from + 10, pier.laneOffset(1));
+    drive.car.object().setPose({on.position + kUp * 0.7f, on.rotation});
+    drive.play.wait(1);
+    expectCollected(drive, find,
+                    {pier.at(pier.length() - 60, pier.laneOffset(1)).position, pier.at(pier.length() - 5, 0).position});
+}
+
+TEST(Gifts, TrafficSetsOffNoBox) {
+    Drive drive({.scene = scenes::kRaceTrack, .mode = PlayMode::RaceTrack, .framesPerSecond = 30});
+    Object& van = drive.play.game.scene().add("Van", {17, 0.5f, 200}).setLayer(Layer::AICar);
+    van.tag = tags::kTraffic;
+    van.add<RigidBody>().setKinematic(true);
+    van.add<BoxCollider>(Vec3(1.8f, 1.5f, 4.4f));
+    for (float z = 200; z < 320; z += 1) {
+        van.setPosition({17, 0.8f, z});
+        drive.play.frame();
+    }
+    EXPECT_EQ(drive.play.game.scene().name(), scenes::kRaceTrack);
+    EXPECT_FALSE(isUnlocked(drive.play.game.store(), Car::LaFerrari));
+}
+
+}  // namespace
+}  // namespace kb
