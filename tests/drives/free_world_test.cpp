@@ -32,5 +32,33 @@ TEST(FreeWorld, TheRoadsOutOfTownGoOnInFreeDrivingAndEndAtAWallInTheRoadTest) {
     }
 }
 
+/// Drives the path, which a portal ends by taking the player to another scene.
+void driveThrough(Drive& drive, Path path, std::string_view scene, bool backwards = false) {
+    drive.driver.getReady();
+    path.insert(path.begin(), drive.position());
+    try {
+        (void)drive.driver.drive({.path = path, .speed = 15, .backwards = backwards, .timeLimit = 60});
+        ADD_FAILURE() << "no portal on the way to " << scene;
+    } catch (const Miss&) {
+        // The driver's car went with the scene that the portal left.
+    }
+    EXPECT_TRUE(drive.play.waitUntil([&] { return drive.play.game.scene().name() == scene; }, 10));
+}
+
+TEST(FreeWorld, TheCarParksWayOutLeadsIntoTownAndTheRoundaboutToThePlayground) {
+    Drive parking({.scene = scenes::kParking, .mode = PlayMode::Parking, .framesPerSecond = 30});
+    parking.play.wait(1);
+    driveThrough(parking, {{2.8f, 0, -60}}, scenes::kTestCity, true);
+    EXPECT_EQ(parking.play.game.store().get(keys::kPlayMode), PlayMode::FreeDrive);
+
+    Drive city({.scene = scenes::kTestCity, .mode = PlayMode::FreeDriveFromParking, .framesPerSecond = 30});
+    city.play.game.scene().find("Traffic")->setActive(false);
+    const Carriageway& in = testCityStreets().way("CarPark", "Roundabout");
+    const Carriageway& out = testCityStreets().way("Roundabout", "Playground");
+    Path path = in.to.pathBetween(in, 1, out, 1);
+    path.push_back(out.at(out.length(), out.laneOffset(1)).position);
+    driveThrough(city, path, scenes::kPlayground);
+}
+
 }  // namespace
 }  // namespace kb

@@ -55,6 +55,14 @@ TEST(Gifts, TheMclarensBoxWaitsAtTheEndOfTheOpenCitysPier) {
                     {pier.at(pier.length() - 60, pier.laneOffset(1)).position, pier.at(pier.length() - 5, 0).position});
 }
 
+TEST(Gifts, ThreeMinutesOfFreeDrivingEarnTheCamaro) {
+    Drive drive({.scene = scenes::kTestCity, .mode = PlayMode::FreeDrive, .framesPerSecond = 30});
+    drive.play.wait(179);
+    EXPECT_FALSE(isUnlocked(drive.play.game.store(), Car::Camaro));
+    drive.play.wait(2);
+    EXPECT_TRUE(isUnlocked(drive.play.game.store(), Car::Camaro));
+}
+
 TEST(Gifts, TrafficSetsOffNoBox) {
     Drive drive({.scene = scenes::kRaceTrack, .mode = PlayMode::RaceTrack, .framesPerSecond = 30});
     Object& van = drive.play.game.scene().add("Van", {17, 0.5f, 200}).setLayer(Layer::AICar);

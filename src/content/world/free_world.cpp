@@ -7,6 +7,7 @@
 #include "content/world/outer_roads.h"
 #include "content/world/sites.h"
 #include "engine/game.h"
+#include "menu/gifts.h"
 #include "world/zones/region_swap.h"
 
 namespace kb {
@@ -35,6 +36,8 @@ SceneBuild buildFreeWorld(Scene& scene, DriveSettings settings) {
     co_yield 0.8f;
 
     scene.add("CityOnOff").add<CityOnOff_Chk>();
+    // Three minutes of free driving earn the muscle convertible.
+    scene.add("GiftTimer").add<InvokeGetGift>();
 }
 
 }  // namespace kb
