@@ -16,6 +16,7 @@ void addTestScenes(Game& game) {
         screech.add<DestroyTimerScript>().destroyAfter = 0.4f;
     });
     game.scenes().add(std::string(kDamageYard), buildDamageYard);
+    game.scenes().add(std::string(kRegionYard), buildRegionYard);
 }
 
 }  // namespace kb
