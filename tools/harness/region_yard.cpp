@@ -65,3 +65,19 @@ SceneBuild buildRegionYard(Scene& scene) {
 }
 
 }  // namespace kb
+
+namespace kb {
+
+SceneBuild buildRegionAlone(Scene& scene, std::string_view region) {
+    regions::addTemplates(scene.game());
+    scene.instantiate(region);
+    const world::Approach& approach = region == regions::kHighway   ? world::kHighwayApproach
+                                      : region == regions::kGrounds ? world::kGroundsApproach
+                                                                    : world::kMountainApproach;
+    const Quat heading = euler(0, approach.heading, 0);
+    const Vec3 place = Vec3(approach.place.x, 0, approach.place.y) + heading * Vec3(regions::kRailOffset / 2, 0, 10);
+    addDrive(scene, {.start = {place, heading}});
+    co_return;
+}
+
+}  // namespace kb

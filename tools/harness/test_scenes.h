@@ -9,6 +9,11 @@ inline constexpr std::string_view kTestField = "TestField";
 inline constexpr std::string_view kSkidSound = "SkidSound";  ///< A template: one short screech.
 inline constexpr std::string_view kDamageYard = "DamageYard";
 inline constexpr std::string_view kRegionYard = "RegionYard";
+/// Each region alone, with the car just inside it.
+inline constexpr std::string_view kSummerRegion = "SummerRegion";
+inline constexpr std::string_view kWinterRegion = "WinterRegion";
+inline constexpr std::string_view kHighwayRegion = "HighwayRegion";
+inline constexpr std::string_view kGroundsRegion = "GroundsRegion";
 
 inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
 inline constexpr float kTestSlope = 0.125f;
@@ -28,5 +33,7 @@ SceneBuild buildDamageYard(Scene& scene);
 /// highway and the course grounds: start positions 0, 1 and 2 in free driving), beside a few blocks that stand for the
 /// city.
 SceneBuild buildRegionYard(Scene& scene);
+/// The real car and HUD just inside a region, with nothing else.
+SceneBuild buildRegionAlone(Scene& scene, std::string_view region);
 
 }  // namespace kb

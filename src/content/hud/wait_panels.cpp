@@ -26,7 +26,7 @@ void addWaitParts(UiParent panel) {
     addText(sheet, "Title", row(36, 56), term("wait.title"), theme::kTitle);
     TextStyle body = theme::kBody;
     body.color = theme::kInk.withAlpha(0.85f);
-    addText(sheet, "Words", row(122, 130, 80), term("wait.words"), body);
+    addText(sheet, "Words", row(140, 130, 80), term("wait.words"), body);
     sheet.object().setActive(false);
 
     Button& summer =
