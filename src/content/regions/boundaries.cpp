@@ -2,7 +2,10 @@
 // swaps the city for the region and back; a trigger further in that makes sure the city's side is shown again; and the
 // buttons of the wait panels, bound to the boundary that shows them.
 
+#include "car/car_controller.h"
 #include "common/layers.h"
+#include "common/play_mode.h"
+#include "common/settings.h"
 #include "content/hud/hud_builders.h"
 #include "content/regions/country_road.h"
 #include "content/regions/regions.h"
@@ -40,6 +43,20 @@ Boundary& addBoundary(Object& parent, std::string_view name, const world::Approa
     return boundary;
 }
 
+/// Where the car will stand when the drive starts, on the ground: as it places itself in free driving.
+Pose carStart(GearSwich& hub) {
+    const CarControleScriptAndroid& car = *hub.imt;
+    const Store& store = hub.game().store();
+    Ref<Object> start = hub.MainCar;
+    if (store.get(keys::kPlayMode) == PlayMode::FreeDriveFromParking && car.PositionPark) {
+        start = car.PositionPark;
+    } else if (car.CarFirstPosition.count() > 0) {
+        start = car.CarFirstPosition[storedIndex(store, keys::kStartPosition, car.CarFirstPosition.count())];
+    }
+    const Vec3 ahead = start->forward();
+    return {{start->position().x, 0, start->position().z}, euler(0, std::atan2(ahead.x, ahead.z) * 180 / kPi, 0)};
+}
+
 template <class Owner>
 void bind(Object& panel, std::string_view button, Owner& owner, void (Owner::*handler)()) {
     panel.find(button)->get<Control>()->onClick.add(owner, handler);
@@ -71,10 +88,8 @@ void addBoundaries(const world::SiteContext& site) {
         bind(*panel, "CityOnBtn2", grounds, &GinungMapOnOff::CityOn);
     }
 
-    // The set the car is loaded from, round it where it starts, on the ground under it.
-    const Vec3 ahead = hub.MainCar->forward();
-    const Vec3 foot{hub.MainCar->position().x, 0, hub.MainCar->position().z};
-    scene.add("CarLoading").setPose({foot, euler(0, std::atan2(ahead.x, ahead.z) * 180 / kPi, 0)}).add<CarLoading>();
+    // The set the car is loaded from, round it where it starts.
+    scene.add("CarLoading").setPose(carStart(hub)).add<CarLoading>();
 }
 
 void addTemplates(Game& game) {
