@@ -6,6 +6,7 @@
 #include "content/regions/regions.h"
 #include "content/roads/markings.h"
 #include "content/scenery/backdrop.h"
+#include "content/scenery/barriers.h"
 #include "content/scenery/furniture.h"
 #include "content/scenery/ground.h"
 #include "content/scenery/shapes.h"
@@ -53,6 +54,15 @@ void addValley(Scenery& scenery, const Season& season) {
     addBank(scenery, top, -from, kBankReach, kBankRise, Skin::Thicket, season.forest);
     const float height = top.front().y;
     addBank(scenery, top, from, 2.2f * height, -height - 0.2f, Skin::Grass, colorOf(season.ground));
+}
+
+/// Stone walls that hold the valley's side back where the road is cut into it, on the inside of the hairpins.
+void addCuttings(Scenery& scenery, const Season& season) {
+    constexpr Stretch kCuttings[] = {{330, 560}, {720, 900}};
+    for (const Stretch& cutting : kCuttings) {
+        const Path foot = paths::offset(paths::slice(road(), cutting.from, cutting.to), -(kRailOffset + 0.9f));
+        addWall(scenery, paths::reversed(foot), 2.6f, season.rock.shaded(1.25f));
+    }
 }
 
 /// A rocky knoll under the turning place, falling to the valley floor all round but for the road.
@@ -161,6 +171,7 @@ void buildMountain(Object& top, bool winter) {
     addTurningPlace(scenery, road(), kLookoutRadius, {.snow = winter});
     addValley(scenery, season);
     addKnoll(scenery, season);
+    addCuttings(scenery, season);
     addForest(scenery, season);
     addLookout(scenery, season);
     addSigns(scenery);
