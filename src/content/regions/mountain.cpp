@@ -82,10 +82,12 @@ void addForest(Scenery& scenery, const Season& season) {
     for (const Pose& pose : paths::every(paths::slice(middle, 0, kOpensAt), 17)) {
         const Site site = scenery.at(pose);
         Random random = site.random();
+        ++count;
         for (const float side : {-1.0f, 1.0f}) {
             const float out = random.range(3.5f, 16);
             const float up = kBankRise * out / kBankReach;
-            const Tree tree = season.winter || ++count % 3 ? Tree::Pine : Tree::Zelkova;
+            const bool broadleaf = (count + (side > 0)) % 3 == 0;
+            const Tree tree = season.winter ? Tree::SnowyPine : broadleaf ? Tree::Zelkova : Tree::Pine;
             addTree(site.at({side * (kRailOffset + 0.4f + out), up - 0.3f, random.range(-5, 5)}), tree,
                     random.range(0.9f, 1.3f));
         }
