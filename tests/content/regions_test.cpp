@@ -62,6 +62,15 @@ TEST_P(RegionRoads, AreWholeUnderTheLanesAndWalledBesideThem) {
     }
 }
 
+// Beside the road where it comes through the world's edge, the gap in the edge is closed.
+TEST_P(RegionRoads, CanBeEnteredOnlyByTheRoad) {
+    const Pose start = paths::poseAt(GetParam().middle(), 0);
+    for (const float right : {-18.0f, -13.0f, 13.0f, 18.0f}) {
+        const Vec3 meadow = start.position + start.rotation * Vec3(right, 0.5f, -6);
+        EXPECT_TRUE(cast(meadow, meadow + start.rotation * kForward * 20.0f, Layer::Scenery)) << right;
+    }
+}
+
 constexpr float kBoth = regions::kRailOffset;
 constexpr float kHighwayHalf = regions::kHalfRoad / 2 + regions::kMedian;
 INSTANTIATE_TEST_SUITE_P(Each, RegionRoads,

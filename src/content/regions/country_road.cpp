@@ -64,11 +64,33 @@ void addTurningPlace(Scenery& scenery, const Path& middle, float radius, RoadLoo
     addSafeEdge(scenery, paths::reversed(rim), look);
 }
 
-void addBank(Scenery& scenery, const Path& middle, float right, float reach, float rise, Skin skin, Color color) {
+void addEdgeWalls(Scenery& scenery, const world::Approach& approach) {
+    constexpr float kReach = 32, kHeight = 40, kDepth = 10;  // metres; the gap reaches 20 each side of the road
+    constexpr float kFrom = kRailOffset + 0.2f + kWallThick;
+    const Site edge = scenery.at({approach.place.x, -kDepth, approach.place.y}, approach.heading);
+    for (const float side : {-1.0f, 1.0f}) {
+        edge.solid({side * (kFrom + kReach) / 2, 0, kWallThick}, {kReach - kFrom, kHeight, 2 * kWallThick});
+    }
+}
+
+void addBank(Scenery& scenery, const Path& middle, float right, float reach, float rise, Skin skin, Color color,
+             Vec2 fades) {
     const float side = right > 0 ? 1.0f : -1.0f;
-    const float from = std::abs(right);
-    const auto band = side > 0 ? paths::band(middle, {from, 0}, {from + reach, rise})
-                               : paths::band(paths::reversed(middle), {from, 0}, {from + reach, rise});
+    const float from = std::abs(right), length = paths::lengthOf(middle);
+    // Laid one metre high and then raised or lowered to its height, which fades in and out at the ends.
+    std::vector<paths::Piece> band =
+        paths::band(side > 0 ? middle : paths::reversed(middle), {from, 0}, {from + reach, 1});
+    const auto height = [&](float along) {
+        if (side < 0) along = length - along;
+        float share = 1;
+        if (fades.x > 0) share = std::min(share, smoothstep(0, fades.x, along));
+        if (fades.y > 0) share = std::min(share, smoothstep(0, fades.y, length - along));
+        return rise * share;
+    };
+    for (paths::Piece& piece : band) {
+        piece.corners[2].y += height(piece.to) - 1;
+        piece.corners[3].y += height(piece.from) - 1;
+    }
     addBand(scenery, band, skin, color, 24, {0, reach / 24});
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenery/scenery.h"
 #include "content/streets/street_plan.h"
+#include "content/world/world_map.h"
 
 /// A road out of town of the ring road's kind, two lanes each way, on a middle line that may climb.
 namespace kb::regions {
@@ -23,7 +24,14 @@ void addCarriageway(Scenery& scenery, const Path& middle);
 /// A round end in which to turn, on the road's last point, railed round all but its mouth.
 void addTurningPlace(Scenery& scenery, const Path& middle, float radius, RoadLook look = {});
 
-/// Ground that falls or climbs away from a road's edge: `rise` metres over `reach`, on the side of `right`'s sign.
-void addBank(Scenery& scenery, const Path& middle, float right, float reach, float rise, Skin skin, Color color);
+/// Closes the world's edge beside the road where it goes through to a region, from the road's own walls out to beyond
+/// the gap that the edge leaves for it.
+void addEdgeWalls(Scenery& scenery, const world::Approach& approach);
+
+/// Ground that falls or climbs away from a road's edge: `rise` metres over `reach`, on the side of `right`'s sign. Its
+/// height grows from nothing over the first `fades.x` metres of the road and shrinks to nothing over the last
+/// `fades.y`.
+void addBank(Scenery& scenery, const Path& middle, float right, float reach, float rise, Skin skin, Color color,
+             Vec2 fades = {});
 
 }  // namespace kb::regions

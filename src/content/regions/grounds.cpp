@@ -32,6 +32,10 @@ Path entry() {
 /// From the approach up to the ring, railed all the way, with a gatehouse where it passes the fence.
 void addEntry(Scenery& scenery) {
     addCountryRoad(scenery, entry());
+    // On the course's plan, as the rest of this scenery is.
+    world::Approach edge = world::kGroundsApproach;
+    edge.place -= Vec2(planOrigin().x, planOrigin().z);
+    addEdgeWalls(scenery, edge);
     const Site gate = scenery.at(course::plan(0, course::kSouth - course::kHalfRoad - kFenceOut - 3));
     for (const float side : {-1.0f, 1.0f}) {
         const Site post = gate.at({side * (kRailOffset + 2.5f), 0, 0});

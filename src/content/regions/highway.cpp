@@ -128,6 +128,7 @@ const Path& highwayLanes() {
 void buildHighway(Object& top) {
     Scenery scenery(top.addChild("Scenery"));
     for (const Path& way : bothWays(highway())) addCarriageway(scenery, way);
+    addEdgeWalls(scenery, world::kHighwayApproach);
     addMedian(scenery);
     addSigns(scenery);
     addPlain(scenery);

@@ -49,11 +49,13 @@ void addValley(Scenery& scenery, const Season& season) {
     const float length = paths::lengthOf(middle);
     const Path climb = paths::slice(middle, 0, kOpensAt), top = paths::slice(middle, kOpensAt, length);
     const float from = kRailOffset + 0.4f;
-    for (const float side : {-1.0f, 1.0f})
-        addBank(scenery, climb, side * from, kBankReach, kBankRise, Skin::Thicket, season.forest);
+    // The valley opens out gently where the road comes in, and on the right where it opens onto the view.
+    constexpr float kMouth = 160, kOpening = 90;
+    addBank(scenery, climb, -from, kBankReach, kBankRise, Skin::Thicket, season.forest, {kMouth, 0});
+    addBank(scenery, climb, from, kBankReach, kBankRise, Skin::Thicket, season.forest, {kMouth, kOpening});
     addBank(scenery, top, -from, kBankReach, kBankRise, Skin::Thicket, season.forest);
     const float height = top.front().y;
-    addBank(scenery, top, from, 2.2f * height, -height - 0.2f, Skin::Grass, colorOf(season.ground));
+    addBank(scenery, top, from, 2.2f * height, -height - 0.2f, Skin::Grass, colorOf(season.ground), {kOpening, 0});
 }
 
 /// Stone walls that hold the valley's side back where the road is cut into it, on the inside of the hairpins.
@@ -92,11 +94,12 @@ void addForest(Scenery& scenery, const Season& season) {
                     random.range(0.9f, 1.3f));
         }
         if (count % 4 == 1) {
+            // Boulders fallen to the foot of the slope, half sunk in it.
             const float side = random.range(0, 1) < 0.5f ? -1.0f : 1.0f;
-            const Vec3 foot{side * (kRailOffset + 2.2f), 0.3f, 0};
-            site.draw(Skin::Plain, season.rock).box(foot + kUp * 0.5f, {2.2f, 1.6f, 1.8f});
+            const Vec3 foot{side * (kRailOffset + 3), 0.2f, 0};
+            site.draw(Skin::Plain, season.rock).ellipsoid(foot, {1.5f, 1.1f, 1.3f}, 6);
             site.draw(Skin::Plain, season.rock.shaded(0.9f))
-                .box(foot + Vec3(side * 0.9f, 1.4f, 0.6f), {1.4f, 1.1f, 1.3f});
+                .ellipsoid(foot + Vec3(side * 1.1f, 0.6f, 1.2f), {1, 0.8f, 0.9f}, 5);
         }
     }
 }
@@ -170,6 +173,7 @@ void buildMountain(Object& top, bool winter) {
     const Season& season = winter ? kInWinter : kInSummer;
     Scenery scenery(top.addChild("Scenery"));
     addCountryRoad(scenery, road(), {.snow = winter});
+    addEdgeWalls(scenery, world::kMountainApproach);
     addTurningPlace(scenery, road(), kLookoutRadius, {.snow = winter});
     addValley(scenery, season);
     addKnoll(scenery, season);
