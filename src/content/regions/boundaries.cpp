@@ -48,7 +48,7 @@ Pose carStart(GearSwich& hub) {
     const CarControleScriptAndroid& car = *hub.imt;
     const Store& store = hub.game().store();
     Ref<Object> start = hub.MainCar;
-    if (store.get(keys::kPlayMode) == PlayMode::FreeDriveFromParking && car.PositionPark) {
+    if (store.get(keys::kPlayMode) == PlayMode::FreeDriveFromParking) {
         start = car.PositionPark;
     } else if (car.CarFirstPosition.count() > 0) {
         start = car.CarFirstPosition[storedIndex(store, keys::kStartPosition, car.CarFirstPosition.count())];
