@@ -86,5 +86,21 @@ TEST_F(RegionSwap, OnFootTheWinterButtonHidesThePanelThatWasShown) {
     EXPECT_EQ(game.clock().timeScale, 1);
 }
 
+TEST_F(RegionSwap, AButtonIsAnsweredOnlyByTheBoundaryThatShowedItAndOnlyOnce) {
+    boundary.CityOn();  // nothing has been crossed
+    boundary.SummerM();
+    frames();
+    EXPECT_FALSE(scene().find("SummerM(Clone)"));
+    EXPECT_EQ(game.clock().timeScale, 1);
+
+    cross();
+    boundary.SummerM();
+    boundary.SummerM();
+    frames(2);
+    int copies = 0;
+    scene().root().visit([&](Object& object) { copies += object.name == "SummerM(Clone)"; });
+    EXPECT_EQ(copies, 1);
+}
+
 }  // namespace
 }  // namespace kb

@@ -7,6 +7,9 @@
 #include "content/city/city_plan.h"
 #include "content/open_city/open_city_plan.h"
 #include "content/race_track/track_layout.h"
+#include "content/regions/country_road.h"
+#include "content/regions/regions.h"
+#include "content/scenery/paths.h"
 #include "content/scenes/parking_layout.h"
 #include "content/scenes/playground.h"
 #include "engine/input/input.h"
@@ -148,6 +151,41 @@ void crashIntoWall(Playtest& play, float seconds) {
         {.path = driver.ahead().straight(300).path, .speed = 90, .stopAtEnd = false, .timeLimit = seconds});
 }
 
+void chooseFreeDrive(Playtest& play) {
+    returnAsKoreanPlayer(play);
+    play.game.store().set(keys::kPlayMode, PlayMode::FreeDrive);
+}
+
+/// Along a lane from just ahead of where the car starts.
+void driveOn(Playtest& play, const Path& lane, float speed, float seconds) {
+    TestDriver driver(play);
+    const LegReport report = driver.drive({.path = paths::slice(lane, 12, paths::lengthOf(lane)),
+                                           .speed = speed,
+                                           .stopAtEnd = false,
+                                           .timeLimit = seconds});
+    if (report.outcome != LegReport::OutOfTime || report.mostSpeed < speed / 2)
+        throw PlaytestError("the drive was cut short");
+}
+
+constexpr float kKerbLane = 1.5f * kLaneWidth;
+
+void driveUpTheMountain(Playtest& play, float seconds) {
+    driveOn(play, paths::offset(regions::mountainRoad(), kKerbLane), 40, seconds);
+}
+
+void driveDownTheHighway(Playtest& play, float seconds) {
+    driveOn(play, paths::offset(regions::highwayLanes(), regions::kMedian + kKerbLane), 100, seconds);
+}
+
+/// In at the gate and round the course's ring.
+void driveIntoTheGrounds(Playtest& play, float seconds) {
+    Path lane = paths::offset(regions::groundsEntry(), kKerbLane);
+    const Path ring = regions::groundsRing(-(course::kShoulder + course::kLaneWidth / 2));
+    const Path round = paths::slice(ring, 16, paths::lengthOf(ring) - 16);
+    lane.insert(lane.end(), round.begin(), round.end());
+    driveOn(play, lane, 25, seconds);
+}
+
 }  // namespace
 
 const std::vector<Workload>& workloads() {
@@ -162,6 +200,10 @@ const std::vector<Workload>& workloads() {
         {scenes::kOpenCityNight, chooseOpenCity, getReady, driveUpFromTheHarbour},
         {kProvingGround, nothing, holdAccelerator, idle},
         {kDamageYard, chooseCrash, runUpToWall, crashIntoWall},
+        {kSummerRegion, chooseFreeDrive, getReady, driveUpTheMountain},
+        {kWinterRegion, chooseFreeDrive, getReady, driveUpTheMountain},
+        {kHighwayRegion, chooseFreeDrive, getReady, driveDownTheHighway},
+        {kGroundsRegion, chooseFreeDrive, getReady, driveIntoTheGrounds},
     };
     return kAll;
 }

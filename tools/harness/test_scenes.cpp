@@ -1,5 +1,6 @@
 #include "harness/test_scenes.h"
 
+#include "content/regions/regions.h"
 #include "content/sounds/effects.h"
 #include "world/destroy_timer_script.h"
 
@@ -16,6 +17,13 @@ void addTestScenes(Game& game) {
         screech.add<DestroyTimerScript>().destroyAfter = 0.4f;
     });
     game.scenes().add(std::string(kDamageYard), buildDamageYard);
+    game.scenes().add(std::string(kRegionYard), buildRegionYard);
+    const std::pair<std::string_view, std::string_view> regions[] = {{kSummerRegion, regions::kSummer},
+                                                                     {kWinterRegion, regions::kWinter},
+                                                                     {kHighwayRegion, regions::kHighway},
+                                                                     {kGroundsRegion, regions::kGrounds}};
+    for (const auto& [scene, region] : regions)
+        game.scenes().add(std::string(scene), [region](Scene& into) { return buildRegionAlone(into, region); });
 }
 
 }  // namespace kb

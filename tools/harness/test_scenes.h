@@ -8,6 +8,12 @@ inline constexpr std::string_view kProvingGround = "ProvingGround";
 inline constexpr std::string_view kTestField = "TestField";
 inline constexpr std::string_view kSkidSound = "SkidSound";  ///< A template: one short screech.
 inline constexpr std::string_view kDamageYard = "DamageYard";
+inline constexpr std::string_view kRegionYard = "RegionYard";
+/// Each region alone, with the car just inside it.
+inline constexpr std::string_view kSummerRegion = "SummerRegion";
+inline constexpr std::string_view kWinterRegion = "WinterRegion";
+inline constexpr std::string_view kHighwayRegion = "HighwayRegion";
+inline constexpr std::string_view kGroundsRegion = "GroundsRegion";
 
 inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
 inline constexpr float kTestSlope = 0.125f;
@@ -23,5 +29,11 @@ SceneBuild buildProvingGround(Scene& scene);
 SceneBuild buildTestField(Scene& scene);
 /// The real car and HUD heading north at a wall, with another along its right, 6 m off, for the last 100 m.
 SceneBuild buildDamageYard(Scene& scene);
+/// The real car and HUD with the region boundaries, and a road up to each region's approach (to the mountain, the
+/// highway and the course grounds: start positions 0, 1 and 2 in free driving), beside a few blocks that stand for the
+/// city.
+SceneBuild buildRegionYard(Scene& scene);
+/// The real car and HUD just inside a region, with nothing else.
+SceneBuild buildRegionAlone(Scene& scene, std::string_view region);
 
 }  // namespace kb

@@ -11,7 +11,8 @@
 namespace kb::course {
 
 // roads.cpp
-void addRoads(Scenery& scenery, const Bay& bay);
+/// With a gate, the course stands in a wider world, and is entered by it.
+void addRoads(Scenery& scenery, const Bay& bay, std::optional<Gate> gate = {});
 
 // signs.cpp
 using Lights = std::array<Ref<MeshRenderer>, 2>;  ///< In the order of stopLines().
@@ -21,7 +22,7 @@ Lights addLights(Scenery& scenery);
 void addGate(const Site& lane, std::string_view words, Color color);
 
 // surroundings.cpp
-void addSurroundings(Scenery& scenery);
+void addSurroundings(Scenery& scenery, std::optional<Gate> gate = {});
 
 // judges.cpp
 void addJudges(SceneGinung& marker, const Bay& bay, const Lights& lights);

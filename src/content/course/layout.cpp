@@ -1,5 +1,7 @@
 #include "content/course/layout.h"
 
+#include <limits>
+
 #include "common/car_index.h"
 
 namespace kb::course {
@@ -89,6 +91,23 @@ std::vector<Path> lawns(const Bay& bay) {
 
 Path outerKerb() {
     return paths::reversed(through(cornersOf(grown(kRing, kHalfRoad), kJunction + kHalfRoad), true));
+}
+
+Path outerKerb(const Gate& gate, float right) {
+    // Runs from one side of the gap round to the other; anticlockwise, the south side runs east.
+    const Path loop = paths::offset(outerKerb(), right);
+    const float length = paths::lengthOf(loop);
+    float gateAt = 0, nearest = std::numeric_limits<float>::max();
+    for (float along = 0; along < length; along += 0.25f) {
+        const Vec3 point = paths::poseAt(loop, along).position;
+        const float away = std::abs(point.x - kCrossing.x) + (point.z > kCrossing.z ? length : 0);
+        if (away < nearest) nearest = away, gateAt = along;
+    }
+    const float half = gate.width / 2;
+    Path path = paths::slice(loop, gateAt + half, length);
+    const Path rest = paths::slice(loop, 0, gateAt - half);
+    path.insert(path.end(), rest.begin() + 1, rest.end());
+    return path;
 }
 
 std::vector<Path> centreLines() {

@@ -73,6 +73,13 @@ std::array<Pose, 2> suddenStops();
 std::vector<Path> lawns(const Bay& bay);
 /// Anticlockwise, so that as with the lawns the road lies on its left.
 Path outerKerb();
+/// Where the grounds are entered by a road from the south, which meets the ring at x = 0 of its south side.
+struct Gate {
+    float width;  ///< Of the gap left for the road in the kerb, the fence and all that lines them.
+    float south;  ///< z, beyond which the grounds end.
+};
+/// That much parallel to the outer kerb, to its right, with the gap of the gate.
+Path outerKerb(const Gate& gate, float right);
 /// The yellow lines between the lanes.
 std::vector<Path> centreLines();
 /// The middle lines of the ring and of the two roads across it.

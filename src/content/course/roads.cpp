@@ -10,18 +10,20 @@ namespace {
 constexpr LineStyle kEdge{.color = kYellowPaint, .width = 0.18f};
 constexpr float kPaintWidth = kLaneWidth - 0.4f;
 
-void addSurfaces(Scenery& scenery, const Bay& bay) {
+void addSurfaces(Scenery& scenery, const Bay& bay, const std::optional<Gate>& gate) {
     constexpr float kFootway = 2.2f, kVerge = 10, kReach = 420;
     const Vec2 origin(kCrossing.x, kCrossing.z);
     const auto [min, max] = grown({origin + Vec2(kWest, kSouth), origin + Vec2(kEast, kNorth)}, kHalfRoad + 0.5f);
     addGround(scenery, {min, max}, Surface::Asphalt);
-    const Rect fields[] = {{min - kReach, {min.x, max.y + kReach}},
-                           {{max.x, min.y - kReach}, max + kReach},
-                           {{min.x, min.y - kReach}, {max.x, min.y}},
+    const float south = gate ? origin.y + gate->south : min.y - kReach;
+    const Rect fields[] = {{{min.x - kReach, south}, {min.x, max.y + kReach}},
+                           {{max.x, south}, max + kReach},
+                           {{min.x, south}, {max.x, min.y}},
                            {{min.x, max.y}, {max.x, max.y + kReach}}};
-    for (const Rect& field : fields) addGround(scenery, field, Surface::Grass);
+    // A road that comes in through the gate lies on the field before it, which is kept a little lower.
+    for (const Rect& field : fields) addGround(scenery, field, Surface::Grass, gate ? -0.05f : 0);
 
-    const Path outer = outerKerb();
+    const Path outer = gate ? outerKerb(*gate, 0) : outerKerb();
     addPavement(scenery, outer, kFootway);
     // A bank down from the footway, which also hides the corners of the asphalt.
     for (const paths::Piece& piece : paths::band(outer, {kFootway, kKerbHeight}, {kVerge, 0.04f})) {
@@ -116,8 +118,8 @@ void paintDirections(Scenery& scenery) {
 
 }  // namespace
 
-void addRoads(Scenery& scenery, const Bay& bay) {
-    addSurfaces(scenery, bay);
+void addRoads(Scenery& scenery, const Bay& bay, std::optional<Gate> gate) {
+    addSurfaces(scenery, bay, gate);
     addHillRoad(scenery);
     paintCrossing(scenery);
     paintSections(scenery, bay);

@@ -63,30 +63,38 @@ void addCentre(Scenery& scenery) {
     addSignboard(scenery.at(plan(-30, kSouth - 13), South), "안전운전  장내기능시험장", {13, 1.7f}, 2.4f);
 }
 
-void addTown(Scenery& scenery) {
+void addTown(Scenery& scenery, const std::optional<Gate>& gate) {
     fillBlock(scenery, planRect(-70, 125, 100, 200), 0, District::Estate);
     fillBlock(scenery, planRect(105, -90, 180, 100), 0, District::Estate);
-    fillFrontage(scenery, plan(-70, -118), plan(100, -118), District::Business);
+    if (gate) {
+        const float half = gate->width / 2 + 4;
+        fillFrontage(scenery, plan(-70, -118), plan(-half, -118), District::Business);
+        fillFrontage(scenery, plan(half, -118), plan(100, -118), District::Business);
+    } else {
+        fillFrontage(scenery, plan(-70, -118), plan(100, -118), District::Business);
+    }
     fillFrontage(scenery, plan(-100, 100), plan(-100, -100), District::Villas);
     addSkyline(scenery, paths::arc(plan(12, 0), 270, 60, 200));
     for (const Vec3 hill : {Vec3(-330, 130, -60), Vec3(-220, 110, 270), Vec3(90, 140, 390), Vec3(-130, 120, -340)}) {
+        if (gate && hill.z - 150 < gate->south) continue;
         addHill(scenery.at(plan(hill.x, hill.z)), {170, 150}, hill.y);
     }
 }
 
 }  // namespace
 
-void addSurroundings(Scenery& scenery) {
-    const Path fence = paths::offset(outerKerb(), 9.5f);
+void addSurroundings(Scenery& scenery, std::optional<Gate> gate) {
+    const auto along = [&](float right) { return gate ? outerKerb(*gate, right) : paths::offset(outerKerb(), right); };
+    const Path fence = along(9.5f);
     addFence(scenery, fence, Fence::Mesh);
     addBoundary(scenery, paths::reversed(fence));
-    for (const Pose& place : paths::every(paths::offset(outerKerb(), 12.5f), 15)) {
+    for (const Pose& place : paths::every(along(12.5f), 15)) {
         if (place.position.x > plan(kWest - 10, 0).x) addTree(scenery.at(place), Tree::Ginkgo);
     }
-    for (const Pose& place : paths::every(paths::offset(outerKerb(), 2.8f), 47)) addStreetLamp(scenery.at(place));
+    for (const Pose& place : paths::every(along(2.8f), 47)) addStreetLamp(scenery.at(place));
     plantLawns(scenery);
     addCentre(scenery);
-    addTown(scenery);
+    addTown(scenery, gate);
 }
 
 }  // namespace kb::course

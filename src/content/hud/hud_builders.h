@@ -35,5 +35,8 @@ void addHandlingSliders(GearSwich& hub, const VehicleTuning& tuning);
 void addPauseMenu(GearSwich& hub, const DriveSettings& settings);
 void addCourseFaultPanel(GearSwich& hub, const DriveSettings& settings);
 void addFades(GearSwich& hub);
+/// The panels that wait at a region's boundary, under the drive's "Panel" and the driver's own on foot, which is
+/// hidden until the driver gets out. Their buttons are bound by the boundaries.
+void addWaitPanels(GearSwich& hub);
 
 }  // namespace kb::hud

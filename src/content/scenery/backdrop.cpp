@@ -5,7 +5,7 @@
 
 namespace kb {
 
-void addHill(const Site& site, Vec2 radii, float height) {
+void addHill(const Site& site, Vec2 radii, float height, Color color) {
     constexpr int kRings = 6, kSectors = 20;
     constexpr float kTile = 70;  // metres, at which a leaf of the thicket is a whole tree
     Random random = site.random();
@@ -21,7 +21,7 @@ void addHill(const Site& site, Vec2 radii, float height) {
                                      -std::cos(turn) * radii.y * out);
         }
     }
-    MeshBuilder& mesh = site.draw(Skin::Thicket, rgb(0x3A7438));
+    MeshBuilder& mesh = site.draw(Skin::Thicket, color);
     const std::size_t first = mesh.vertices().size();
     mesh.loft(rings, {.closed = true, .creaseAngle = 90});
     for (std::size_t i = first; i < mesh.vertices().size(); ++i) {

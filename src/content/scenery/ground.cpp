@@ -14,7 +14,7 @@ struct Look {
 constexpr Look kLooks[] = {
     {Skin::Grain, rgb(0x6C6D74), 9}, {Skin::Slabs, rgb(0xBDBBB6), 3}, {Skin::Blocks, rgb(0xCFC9C2), 2.6f},
     {Skin::Grass, rgb(0x7DAA4C), 7}, {Skin::Grain, rgb(0x7A624A), 5}, {Skin::Grain, rgb(0xE2CC9E), 7},
-    {Skin::Grain, rgb(0xB5544A), 9}, {Skin::Grain, rgb(0x55A083), 9},
+    {Skin::Grain, rgb(0xB5544A), 9}, {Skin::Grain, rgb(0x55A083), 9}, {Skin::Grain, rgb(0xF1F4F8), 6},
 };
 
 const Look& lookOf(Surface surface) {

@@ -14,6 +14,7 @@ enum class Surface {
     Sand,
     SchoolRed,
     FloorGreen,  ///< The painted floor of a garage.
+    Snow,
 };
 
 /// Level ground over a rectangle in x and z, on a thick collider.

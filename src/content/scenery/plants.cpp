@@ -22,6 +22,7 @@ constexpr Species kSpecies[] = {
     {rgb(0x649C4A), rgb(0x7B7268), 4.3f, 6.7f, 1.9f, 1.0f, {2.0f, 1.75f}},
     {rgb(0x4A8C52), rgb(0x96603F), 4.6f, 8.0f, 1.5f, 0.4f, {1.75f, 0.85f}},
     {rgb(0xFFD6F4), rgb(0x54423E), 3.3f, 4.9f, 1.7f, 0.8f, {1.75f, 1.45f}},
+    {rgb(0xD4E2DC), rgb(0x96603F), 4.6f, 8.0f, 1.5f, 0.4f, {1.75f, 0.85f}},  // a pine under snow
 };
 
 /// Its normals point away from the crown's heart, so that the cards are lit as one round mass.
@@ -43,7 +44,8 @@ void addTree(const Site& site, Tree tree, float scale) {
     const Species& species = kSpecies[static_cast<int>(tree)];
     Random random = site.random();
     scale *= random.range(0.88f, 1.12f);
-    const Vec3 lean = Vec3(random.range(-1, 1), 0, random.range(-1, 1)) * (tree == Tree::Pine ? 0.6f : 0.15f);
+    const Vec3 lean = Vec3(random.range(-1, 1), 0, random.range(-1, 1)) *
+                      (tree == Tree::Pine || tree == Tree::SnowyPine ? 0.6f : 0.15f);
     const Vec3 heart = (lean + kUp * (species.crownFoot + species.height) / 2.0f) * scale;
     const Color leaves = species.leaves * Color{random.range(0.88f, 1), random.range(0.95f, 1), 1};
     const float firstBearing = random.range(0, 360);

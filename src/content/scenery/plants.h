@@ -4,7 +4,7 @@
 
 namespace kb {
 
-enum class Tree { Ginkgo, GoldenGinkgo, Zelkova, Pine, Cherry };
+enum class Tree { Ginkgo, GoldenGinkgo, Zelkova, Pine, Cherry, SnowyPine };
 
 /// 6 to 9 m tall, no two alike, with a solid trunk and a shadow. Some 40 triangles.
 void addTree(const Site& site, Tree tree, float scale = 1);

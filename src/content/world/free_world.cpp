@@ -3,6 +3,7 @@
 #include "car/car_controller.h"
 #include "content/city/test_city.h"
 #include "content/navigation/navigation.h"
+#include "content/regions/regions.h"
 #include "content/streets/street_traffic.h"
 #include "content/world/outer_roads.h"
 #include "content/world/sites.h"
@@ -38,6 +39,8 @@ SceneBuild buildFreeWorld(Scene& scene, DriveSettings settings) {
     scene.add("CityOnOff").add<CityOnOff_Chk>();
     // Three minutes of free driving earn the muscle convertible.
     scene.add("GiftTimer").add<InvokeGetGift>();
+    // Last, for it wires the boundaries to the sea that the seaside makes.
+    regions::addBoundaries(site);
 }
 
 }  // namespace kb

@@ -29,6 +29,7 @@ void RegionBoundary::pause(std::string_view button) {
         shown.find(part)->setActive(true);
     game().clock().timeScale = 0;
     game().audio().setPaused(true);
+    waiting_ = true;
 }
 
 void RegionBoundary::resume(Object& panel, std::string_view button) {
@@ -48,6 +49,7 @@ void RegionBoundary::unloadCity() {
 }
 
 void RegionBoundary::bringIn(std::string_view templateName, Ref<Object>& into, std::function<void()> thenResume) {
+    waiting_ = false;
     arriving_ = Arrival{std::string(templateName), &into, std::move(thenResume)};
 }
 
@@ -74,6 +76,7 @@ void CrossOnOff2::onTriggerExit(Collider& other) {
 }
 
 void CrossOnOff2::SummerM() {
+    if (!waiting()) return;
     bringIn("SummerM", Mountain, [this] {
         resume("SummerBtn");
         CityOff->setActive(false);
@@ -81,6 +84,7 @@ void CrossOnOff2::SummerM() {
 }
 
 void CrossOnOff2::WinterM() {
+    if (!waiting()) return;
     SaveData = game().store().get(keys::kCar);
     // The panel that was shown goes, also the one of the driver on foot.
     bringIn("WinterM", Mountain, [this] {
@@ -90,6 +94,7 @@ void CrossOnOff2::WinterM() {
 }
 
 void CrossOnOff2::CityOn() {
+    if (!waiting()) return;
     bringIn(kCity, CityOnOff, [this] { resume("CityOnBtn"); });
 }
 
@@ -107,10 +112,12 @@ void CrossOnOff_CityWay::onTriggerExit(Collider& other) {
 }
 
 void CrossOnOff_CityWay::CityHighWay() {
+    if (!waiting()) return;
     bringIn("CityHighWay", Mountain, [this] { resume("CityHighWayBtn"); });
 }
 
 void CrossOnOff_CityWay::CityOn() {
+    if (!waiting()) return;
     bringIn(kCity, CityOnOff, [this] { resume("CityOnBtn"); });
 }
 
@@ -119,12 +126,14 @@ void GinungMapOnOff::onTriggerExit(Collider& other) {
 }
 
 void GinungMapOnOff::GinungOn() {
+    if (!waiting()) return;
     CityOff->setActive(false);
     unloadCity();
     bringIn("GinungMap", GinungOnOff, [this] { resume("GinungOnBtn"); });
 }
 
 void GinungMapOnOff::CityOn() {
+    if (!waiting()) return;
     CityOff->setActive(true);
     unload(GinungOnOff);
     bringIn(kCity, CityOnOff, [this] { resume("CityOnBtn2"); });

@@ -22,6 +22,10 @@ public:
     Ref<Object> CityOnOff;
     Ref<Object> Panel_Person;
 
+    /// Between showing its panel and the press of a button. Boundaries may share a button; only the one that showed
+    /// the panel answers it, and only once.
+    bool waiting() const { return waiting_; }
+
 protected:
     /// The on-foot HUD's panel while that is up, else the driving HUD's.
     Object& panel() const;
@@ -44,6 +48,7 @@ private:
         std::function<void()> thenResume;
     };
     std::optional<Arrival> arriving_;
+    bool waiting_ = false;
 };
 
 /// The boundary between the city and the mountain, in summer or in winter.
