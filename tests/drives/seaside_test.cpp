@@ -1,0 +1,112 @@
+// A drive to the seaside: into the park, where a day passes, and out to the beach.
+
+#include "content/world/seaside_parts.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/scene/scene.h"
+#include "support/drive_test.h"
+#include "world/zones/day_night.h"
+
+namespace kb {
+namespace {
+
+using seaside::streets;
+
+/// In the kerb lane from where the car is to the stop line, round the junction and on along the next road for
+/// `onFor` metres.
+Path throughJunction(Vec3 from, const Carriageway& in, const Carriageway& out, float onFor) {
+    const int lane = in.lanes();
+    Path path{from};
+    const Path approach = in.line({in.open().from, in.stopLine()}, in.laneOffset(lane));
+    path.push_back(approach.back());
+    for (const Movement& movement : in.to.movements) {
+        if (movement.in != &in || movement.out != &out || movement.inLane != lane) continue;
+        path.insert(path.end(), movement.path.begin(), movement.path.end());
+        break;
+    }
+    const Path on = out.line({out.open().from, out.open().from + onFor}, out.laneOffset(out.lanes()));
+    path.insert(path.end(), on.begin(), on.end());
+    return path;
+}
+
+class Seaside : public testing::Test {
+protected:
+    Drive drive{{.scene = kSeasideYard, .mode = PlayMode::FreeDrive, .framesPerSecond = 30}};
+    Scene& scene = drive.play.game.scene();
+
+    Object& site = *scene.find("CityOff/Seaside");
+
+    bool active(std::string_view path) { return site.find(path)->activeInScene(); }
+    float farClip() { return scene.find("CarSet/UpCamera")->get<Camera>()->farClip; }
+    void go(Path path, float speed = 25) {
+        const LegReport report = drive.driver.drive({.path = std::move(path), .speed = speed, .timeLimit = 200});
+        ASSERT_TRUE(report) << "short by " << report.shortBy << " m, strayed " << report.mostOffset << " m, at "
+                            << drive.position().x << ", " << drive.position().z;
+    }
+};
+
+TEST_F(Seaside, TheParkHasItsOwnDayAndTheBeachItsNearSea) {
+    EXPECT_FALSE(active("Park"));
+    EXPECT_TRUE(active("citysun"));
+    EXPECT_TRUE(active("sea"));
+    EXPECT_FALSE(active("sea2"));
+    drive.driver.getReady();
+
+    // In at the seaside's gate, round the roundabout and up to the park.
+    const Carriageway& park = streets().way("SeasideCircle", "ParkGate");
+    go(throughJunction(drive.position(), streets().way("SeasideGate", "SeasideCircle"), park, 40), 30);
+    EXPECT_TRUE(active("Park"));
+    EXPECT_FALSE(active("DayNightSystem"));
+
+    // Through the gate and a little way along the loop: the clock starts at eleven, the city's sun goes.
+    const Vec3 gate(seaside::kParkGate.x, 0, seaside::kParkGate.y);
+    go(drive.driver.ahead().straight(gate.z + 25 - drive.position().z).turn(90, 10).straight(30).path);
+    ASSERT_TRUE(active("DayNightSystem"));
+    EXPECT_FALSE(active("citysun"));
+    EXPECT_FALSE(active("SeaGlint"));
+    EXPECT_EQ(farClip(), 500);
+    const auto& clock = *scene.find<DayNightControllerPark>();
+    const Light& sun = *clock.sunLight;
+    const Vec3 noon = sun.object().forward();
+    EXPECT_FALSE(active("NewCity/Track01"));
+
+    // Dusk falls while the car waits by the ponds: the sun has gone round and down, and the lamps are lit.
+    drive.play.wait(std::max(0.0f, 72 - (clock.currentTime - 11) * 10));
+    EXPECT_GE(clock.currentTime, 18);
+    EXPECT_LT(sun.intensity, 0.5f);
+    EXPECT_LT(dot(sun.object().forward(), noon), 0.8f);
+    EXPECT_TRUE(active("NewCity/Track01"));
+    EXPECT_TRUE(active("NewCity/Track02"));
+
+    // Round the loop and out of the gate again: the city's sun and its shorter view are back, the lamps out.
+    go(drive.driver.ahead()
+           .straight(1185 - drive.position().x)
+           .turn(-90, 30)
+           .straight(125)
+           .turn(-90, 30)
+           .straight(340)
+           .turn(-90, 30)
+           .straight(125)
+           .turn(-90, 30)
+           .straight(107)
+           .turn(90, 8)
+           .straight(45)
+           .path);
+    EXPECT_TRUE(active("citysun"));
+    EXPECT_FALSE(active("DayNightSystem"));
+    EXPECT_FALSE(active("NewCity/Track01"));
+    EXPECT_EQ(farClip(), 170);
+
+    // Down to the promenade and onto the sand: the near sea with its surf in place of the open sea.
+    const Carriageway& back = park.opposite();
+    const Carriageway& promenade = streets().way("SeasideCircle", "Promenade");
+    Path toBeach = throughJunction(drive.position(), back, promenade, promenade.open().to - promenade.open().from);
+    toBeach.push_back({seaside::kWaterline - 40, 0, toBeach.back().z});
+    go(toBeach);
+    EXPECT_TRUE(active("sea2"));
+    EXPECT_TRUE(active("BeachSet/Surf"));
+    EXPECT_FALSE(active("sea"));
+}
+
+}  // namespace
+}  // namespace kb
