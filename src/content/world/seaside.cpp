@@ -77,7 +77,7 @@ void addSeaside(const SiteContext& site) {
     Object& root = site.group.addChild("Seaside");
     Scenery scenery(root.addChild("Scenery"));
     const Rect land{kSeaside.min, {kWaterline + 6, kSeaside.max.y}};
-    addGround(scenery, land, Surface::Grass, kMeadow);
+    addGround(scenery, {land.min, {kPromenadeEast, land.max.y}}, Surface::Grass, kMeadow);
     paveStreets(scenery, streets(), land);
     paintStreets(scenery, streets());
     signStreets(scenery, streets());

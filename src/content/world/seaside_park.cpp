@@ -63,7 +63,7 @@ bool openLawn(Vec2 point) {
 
 void addPaths(Scenery& scenery) {
     for (const Path& path : {loopPath(), entryPath(), crossPath()}) {
-        addBand(scenery, paths::band(path, {-kPathHalf, 0}, {kPathHalf, 0}), Skin::Blocks, kPathColor, 2);
+        addBand(scenery, paths::band(path, {-kPathHalf, 0}, {kPathHalf, 0}), Skin::Blocks, kPathColor, 0.6f);
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr float kSouth = world::kSeaside.min.y, kNorth = world::kSeaside.max.y;
 constexpr Rect kOcean{{kWaterline - 2, -3000}, {6000, 3500}};  // out past the fog, every way the sea can be seen
 constexpr Color kSeaBlue = rgb(0x2F86A8);
-constexpr Color kWetSand = rgb(0xC9B48A);
+constexpr Color kWetSand = rgb(0xA89470);
 constexpr float kSurfWidth = 16;  // metres across the strips, from the wet sand out into the shallows
 constexpr int kSurfStrips = 3;
 
@@ -44,7 +44,7 @@ TexturePtr foam(Game& game) {
 /// Lace: holes that come and go as the mask slides over the foam.
 TexturePtr lace(Game& game) {
     return shared(game, "surf lace", 64, 64, [](Vec2 uv) {
-        return kWhite.withAlpha(smoothstep(0.25f, 0.6f, ripple(uv, 4, 0) * ripple({uv.y, uv.x}, 3, 2)));
+        return kWhite.withAlpha(0.55f + 0.45f * smoothstep(0.1f, 0.35f, ripple(uv, 4, 0) * ripple({uv.y, uv.x}, 3, 2)));
     });
 }
 
@@ -75,12 +75,11 @@ void addSurf(Object& parent) {
         // u runs along the shore, v from the sea (0) up the beach (1).
         mesh.slot(strip).quad({half, y, -length / 2}, {-half, y, -length / 2}, {-half, y, length / 2},
                               {half, y, length / 2});
-        MaterialPtr material = materials::blended(rgb(0xf4fbff, 0.85f - 0.2f * strip), foam(game));
+        MaterialPtr material = materials::blended(rgb(0xf4fbff, 1 - 0.12f * strip), foam(game));
         material->shading = Shading::Lit;
         material->textureScale = {length / (30.0f + 7 * strip), 1};
         material->maskTexture = lace(game);
         material->patternTexture = ripples(game);
-        material->decal = Decal::Marking;
         materials.push_back(std::move(material));
     }
     auto& renderer = surf.add<MeshRenderer>(mesh.build(), std::move(materials));
@@ -141,12 +140,12 @@ void addPromenade(Scenery& scenery) {
 
 Shore addShore(Object& parent, Scenery& scenery) {
     Game& game = parent.scene().game();
-    // The sand, sloping from the promenade down into the water.
-    addPatch(scenery, paths::loop({{kPromenadeEast, kSouth}, {kWaterline - 6, kNorth}}, 0, 0.01f), Surface::Sand);
+    // The sand, from the promenade to the water's edge and down under the water.
+    addGround(scenery, {{kPromenadeEast, kSouth}, {kWaterline - 14, kNorth}}, Surface::Sand, kMeadow);
     for (float z = kSouth; z < kNorth; z += 80) {
         const float to = std::min(z + 80, kNorth);
         scenery.draw(Skin::Grain, kWetSand, {kWaterline, 0, z + 40})
-            .quad({kWaterline - 6, 0.01f, z}, {kWaterline - 6, 0.01f, to}, {kWaterline + 10, -0.7f, to},
+            .quad({kWaterline - 14, kMeadow, z}, {kWaterline - 14, kMeadow, to}, {kWaterline + 10, -0.7f, to},
                   {kWaterline + 10, -0.7f, z});
     }
     addSolidAlong(scenery, {{kWaterline - 2, 0, kSouth - 10}, {kWaterline - 2, 0, kNorth + 10}}, 1, 6);
