@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "support/drive_test.h"
+#include "world/props/world_props.h"
 #include "world/zones/day_night.h"
 
 namespace kb {
@@ -106,6 +107,65 @@ TEST_F(Seaside, TheParkHasItsOwnDayAndTheBeachItsNearSea) {
     EXPECT_TRUE(active("sea2"));
     EXPECT_TRUE(active("BeachSet/Surf"));
     EXPECT_FALSE(active("sea"));
+}
+
+TEST_F(Seaside, ThePropsComeToLifeAsTheCarComesByAndTheSaplingsBendAndStandAgain) {
+    EXPECT_FALSE(active("Park/Props/CCTV"));  // asleep while the car is away
+    drive.driver.getReady();
+    const Carriageway& lookout = streets().way("SeasideCircle", "Lookout");
+    go(throughJunction(drive.position(), streets().way("SeasideGate", "SeasideCircle"), lookout, 20), 30);
+
+    // The camera sign blinks, the bend sign's lamps take turns, the turbines turn and the arrows run.
+    Object& props = *site.find("Park/Props");
+    const Object& camera = *props.find("CCTV/Lamp");
+    const Object& left = *props.find("CurveSign/Left");
+    const Object& right = *props.find("CurveSign/Right");
+    const Quat blades = props.find("Blades")->rotation();
+    const float arrows = props.find("WayArrows")->get<MeshRenderer>()->materials[0]->textureOffset.x;
+    int cameraChanges = 0, bendChanges = 0;
+    for (bool lit = camera.activeSelf(), first = left.activeSelf(); drive.play.game.clock().time() < 60;) {
+        drive.play.frame();
+        EXPECT_NE(left.activeSelf(), right.activeSelf());
+        cameraChanges += std::exchange(lit, camera.activeSelf()) != lit;
+        bendChanges += std::exchange(first, left.activeSelf()) != first;
+        if (cameraChanges >= 10 && bendChanges >= 2) break;
+    }
+    EXPECT_GE(cameraChanges, 10);
+    EXPECT_GE(bendChanges, 2);
+    EXPECT_LT(dot(props.find("Blades")->rotation(), blades), 0.999f);
+    EXPECT_NE(props.find("WayArrows")->get<MeshRenderer>()->materials[0]->textureOffset.x, arrows);
+
+    // Through the saplings beside the lookout: they bow away from the car, and stand up again once it is past.
+    std::vector<TreeBillboard*> saplings = props.getAllBelow<TreeBillboard>();
+    ASSERT_EQ(saplings.size(), 6u);
+    int mostBent = 0;
+    const auto watchSaplings = [&](Intent&) {
+        for (const TreeBillboard* sapling : saplings) mostBent = std::max(mostBent, sapling->hitCount);
+    };
+    ASSERT_TRUE(drive.driver.drive(
+        {.path = drive.driver.ahead().straight(drive.position().z - 243).turn(-90, 10).straight(25).path,
+         .speed = 12,
+         .watch = watchSaplings}));
+    EXPECT_GE(mostBent, 9);
+    drive.play.wait(5);
+    for (TreeBillboard* sapling : saplings) {
+        EXPECT_EQ(sapling->hitCount, 0);
+        EXPECT_GT(sapling->object().up().y, 0.999f);
+    }
+}
+
+TEST_F(Seaside, APoliceCarAcrossTheLookoutThrowsTheCarThatDrivesIntoIt) {
+    drive.driver.getReady();
+    const Carriageway& lookout = streets().way("SeasideCircle", "Lookout");
+    go(throughJunction(drive.position(), streets().way("SeasideGate", "SeasideCircle"), lookout, 20), 30);
+    const float ground = drive.position().y;
+    float highest = ground;
+    const auto watchHeight = [&](Intent&) { highest = std::max(highest, drive.position().y); };
+    (void)drive.driver.drive({.path = drive.driver.ahead().straight(drive.position().z - 215).path,
+                              .speed = 15,
+                              .timeLimit = 40,
+                              .watch = watchHeight});
+    EXPECT_GT(highest - ground, 3);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void addSeaside(const SiteContext& site) {
 
     const Park park = addPark(root);
     const Shore shore = addShore(root, scenery);
-    addProps(root, scenery, site);
+    addProps(park.group, scenery, site);
     scenery.finish();
 
     // The park is shown from the moment the car comes in at the gate; leaving the seaside puts the city's sun back.
