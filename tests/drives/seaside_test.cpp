@@ -70,6 +70,7 @@ TEST_F(Seaside, TheParkHasItsOwnDayAndTheBeachItsNearSea) {
     const Light& sun = *clock.sunLight;
     const Vec3 noon = sun.object().forward();
     EXPECT_FALSE(active("NewCity/Track01"));
+    EXPECT_FALSE(active("Park/Props/Puppy"));
 
     // Dusk falls while the car waits by the ponds: the sun has gone round and down, and the lamps are lit.
     drive.play.wait(std::max(0.0f, 72 - (clock.currentTime - 11) * 10));
@@ -93,6 +94,9 @@ TEST_F(Seaside, TheParkHasItsOwnDayAndTheBeachItsNearSea) {
            .turn(90, 8)
            .straight(45)
            .path);
+    EXPECT_TRUE(active("Park/Props/Puppy"));         // out by the bench on the far side
+    EXPECT_TRUE(active("Park/Props/Horse_Island"));  // not the truck: the horse stays on its island
+    EXPECT_FALSE(scene.find("CarSet/Car")->find("Horse_Truck")->activeSelf());
     EXPECT_TRUE(active("citysun"));
     EXPECT_FALSE(active("DayNightSystem"));
     EXPECT_FALSE(active("NewCity/Track01"));
@@ -152,6 +156,20 @@ TEST_F(Seaside, ThePropsComeToLifeAsTheCarComesByAndTheSaplingsBendAndStandAgain
         EXPECT_EQ(sapling->hitCount, 0);
         EXPECT_GT(sapling->object().up().y, 0.999f);
     }
+}
+
+TEST(SeasideTruck, TheHorseLeavesItsIslandToRideOnTheTruckThatComesInAtTheParkGate) {
+    Drive drive{{.car = Car::Truck, .scene = kSeasideYard, .mode = PlayMode::FreeDrive, .framesPerSecond = 30}};
+    Object& site = *drive.play.game.scene().find("CityOff/Seaside");
+    drive.driver.getReady();
+    const Carriageway& park = streets().way("SeasideCircle", "ParkGate");
+    ASSERT_TRUE(drive.driver.drive(
+        {.path = throughJunction(drive.position(), streets().way("SeasideGate", "SeasideCircle"), park, 40),
+         .speed = 25}));
+    ASSERT_TRUE(drive.driver.drive(
+        {.path = drive.driver.ahead().straight(seaside::kParkGate.y + 26 - drive.position().z).path}));
+    EXPECT_FALSE(site.find("Park/Props/Horse_Island")->activeSelf());
+    EXPECT_TRUE(drive.car.object().find("Horse_Truck")->activeInScene());
 }
 
 TEST_F(Seaside, APoliceCarAcrossTheLookoutThrowsTheCarThatDrivesIntoIt) {

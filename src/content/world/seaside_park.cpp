@@ -70,8 +70,7 @@ void addPaths(Scenery& scenery) {
 void addPonds(Scenery& scenery) {
     for (const Pond& pond : kPonds) {
         const Vec3 middle(pond.middle.x, 0, pond.middle.y);
-        scenery.draw(Skin::Plain, kPondWater, middle)
-            .polygon(paths::reversed(paths::arc(middle + kUp * 0.02f, pond.radius, 0, 360)));
+        scenery.draw(Skin::Plain, kPondWater, middle).polygon(paths::arc(middle + kUp * 0.02f, pond.radius, 0, 360));
         addWall(scenery, paths::arc(middle, pond.radius + 0.2f, 0, 360), 0.45f, kStone);
     }
     const Vec3 island(kIsland.x, 0, kIsland.y);
@@ -120,8 +119,7 @@ void addFurniture(Scenery& scenery, Scenery& pathLamps, Scenery& pondLamps) {
             addShrub(scenery.at({kParkGate.x + side * (12 + 2.2f * i), 0, kParkGate.y + 6}), 1.6f,
                      i % 2 ? kAzalea : kShrubGreen);
     }
-    addSignboard(scenery.at({kParkGate.x, 0, kParkGate.y - 1}, 180), "해변 공원  Seaside Park", {9, 1.4f}, 4.6f,
-                 kSignGreen);
+    addSignboard(scenery.at({kParkGate.x, 0, kParkGate.y - 1}), "해변 공원  Seaside Park", {9, 1.4f}, 4.6f, kSignGreen);
 }
 
 void addTrees(Scenery& scenery) {
