@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
+#include "harness/city_tour.h"
 #include "support/drive_test.h"
 #include "world/props/world_props.h"
 #include "world/zones/day_night.h"
@@ -12,23 +13,6 @@ namespace kb {
 namespace {
 
 using seaside::streets;
-
-/// In the kerb lane from where the car is to the stop line, round the junction and on along the next road for
-/// `onFor` metres.
-Path throughJunction(Vec3 from, const Carriageway& in, const Carriageway& out, float onFor) {
-    const int lane = in.lanes();
-    Path path{from};
-    const Path approach = in.line({in.open().from, in.stopLine()}, in.laneOffset(lane));
-    path.push_back(approach.back());
-    for (const Movement& movement : in.to.movements) {
-        if (movement.in != &in || movement.out != &out || movement.inLane != lane) continue;
-        path.insert(path.end(), movement.path.begin(), movement.path.end());
-        break;
-    }
-    const Path on = out.line({out.open().from, out.open().from + onFor}, out.laneOffset(out.lanes()));
-    path.insert(path.end(), on.begin(), on.end());
-    return path;
-}
 
 class Seaside : public testing::Test {
 protected:

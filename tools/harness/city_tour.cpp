@@ -129,4 +129,17 @@ float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uin
     return covered;
 }
 
+Path throughJunction(Vec3 from, const Carriageway& in, const Carriageway& out, float onFor) {
+    const int lane = in.lanes();
+    Path path{from, in.line({in.open().from, in.stopLine()}, in.laneOffset(lane)).back()};
+    for (const Movement& movement : in.to.movements) {
+        if (movement.in != &in || movement.out != &out || movement.inLane != lane) continue;
+        path.insert(path.end(), movement.path.begin(), movement.path.end());
+        break;
+    }
+    const Path on = out.line({out.open().from, out.open().from + onFor}, out.laneOffset(out.lanes()));
+    path.insert(path.end(), on.begin(), on.end());
+    return path;
+}
+
 }  // namespace kb

@@ -17,6 +17,10 @@ Town townOf(Playtest& play);
 /// Returns the metres covered.
 float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uint64_t seed);
 
+/// In the kerb lane from a point near the car to the stop line, through the junction and on along the next carriageway
+/// for `onFor` metres beyond its kerb's start.
+Path throughJunction(Vec3 from, const Carriageway& in, const Carriageway& out, float onFor);
+
 /// Whether a light in that phase lets that turn go.
 bool letsGo(const TrafficLight& light, Instruction::Code turn);
 
