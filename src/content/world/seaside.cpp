@@ -6,6 +6,8 @@
 #include "content/scenery/barriers.h"
 #include "content/scenery/furniture.h"
 #include "content/scenery/ground.h"
+#include "content/scenery/plants.h"
+#include "content/scenery/signs.h"
 #include "content/streets/street_surfaces.h"
 #include "content/world/seaside_parts.h"
 #include "engine/physics/collider.h"
@@ -48,6 +50,17 @@ Zone& addZone(Object& parent, std::string_view name, const Rect& area, float hei
 void addTurningPlaces(Scenery& scenery) {
     const Vec3 lookout(kLookout.x, 0.02f, kLookout.y - 14);
     addPatch(scenery, paths::arc(lookout, 16, 0, 360), Surface::Asphalt);
+    // Where the drive south ends, benches look out over the wind farm.
+    for (const float bearing : {165.0f, 190.0f, 215.0f}) {
+        const Vec3 seat = lookout + euler(0, bearing, 0) * kForward * 19.0f;
+        addBench(scenery.at(seat, bearing + 180));
+    }
+    for (const float bearing : {220.0f, 245.0f, 295.0f, 320.0f}) {
+        addShrub(scenery.at(lookout + euler(0, bearing, 0) * kForward * 18.5f), 1.8f,
+                 bearing > 300 ? kAzalea : kShrubGreen);
+    }
+    addSignboard(scenery.at(lookout + Vec3(-12, 0, 16)), "해변 풍력단지  Seaside Wind Farm", {8, 1.2f}, 2.4f,
+                 kSignGreen);
     addPatch(scenery, paths::loop({{kPromenadeEnd.x - 2, 320}, {kPromenadeWest, 420}}, 6, 0.02f), Surface::Blocks);
     addPatch(scenery, paths::loop({{kParkGate.x - 7, kParkGate.y - 12}, {kParkGate.x + 7, kParkGate.y + 2}}, 0, 0.02f),
              Surface::Blocks);

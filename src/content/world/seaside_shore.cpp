@@ -98,9 +98,9 @@ void addSurf(Object& parent) {
 void addBeachThings(Scenery& scenery) {
     constexpr Color kCanvas[] = {rgb(0xE8473C), rgb(0x2D8BD8), rgb(0xF2C230), rgb(0xF4F1EA), rgb(0x2BB08A)};
     Random random = scenery.at({kPromenadeEast, 0, kSouth}).random();
-    for (float z = kSouth + 30; z < kNorth - 20; z += 22) {
+    for (float z = kSouth + 30; z < kNorth - 20; z += 9) {
         if (std::abs(z - 370) < 40) continue;  // the way down from the promenade's end
-        const Vec3 foot(kPromenadeEast + 30 + random.range(-8, 20), 0.03f, z + random.range(-5, 5));
+        const Vec3 foot(kPromenadeEast + 14 + random.range(0, 40), 0.03f, z + random.range(-3, 3));
         const Site site = scenery.at(foot, random.range(0, 360));
         shapes::pole(site.draw(Skin::Fixture, kWhite), kZero, kUp * 2.3f, 0.04f);
         const Color canvas = pick(random, kCanvas);
