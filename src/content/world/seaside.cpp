@@ -110,9 +110,11 @@ void addSeaside(const SiteContext& site) {
     parkZone.citysun = sun;
 
     // Into the park through its gate, the day and night; back out of it, the city's fixed sun.
-    const auto across = [](float z) { return Rect{{kParkGate.x - 8, z}, {kParkGate.x + 8, z + 4}}; };
-    for (DayNightZone* zone : {static_cast<DayNightZone*>(&addZone<DayNightSW>(zones, "DayNightSW", across(486))),
-                               static_cast<DayNightZone*>(&addZone<DayNightOut>(zones, "DayNightOut", across(470)))}) {
+    // The way out is wide, so that no car leaves the gate by its side without passing through it.
+    const Rect inside{{kParkGate.x - 8, kParkGate.y + 6}, {kParkGate.x + 8, kParkGate.y + 10}};
+    const Rect outside{{kParkGate.x - 16, kParkGate.y - 18}, {kParkGate.x + 16, kParkGate.y - 1}};
+    for (DayNightZone* zone : {static_cast<DayNightZone*>(&addZone<DayNightSW>(zones, "DayNightSW", inside)),
+                               static_cast<DayNightZone*>(&addZone<DayNightOut>(zones, "DayNightOut", outside))}) {
         zone->DayNightSystem = park.dayNight;
         zone->citysun = sun;
         zone->Seaoff = shore.glint;
