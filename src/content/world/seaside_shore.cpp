@@ -6,6 +6,7 @@
 #include "content/scenery/ground.h"
 #include "content/scenery/shapes.h"
 #include "content/scenery/signs.h"
+#include "content/sounds/effects.h"
 #include "content/world/seaside_parts.h"
 #include "engine/game.h"
 #include "engine/scene/assets.h"
@@ -153,6 +154,15 @@ Shore addShore(Object& parent, Scenery& scenery) {
 
     Object& beachSet = parent.addChild("BeachSet");
     addSurf(beachSet);
+    // The waves are heard along the sand and from the promenade.
+    for (const float z : {kSouth + 110, (kSouth + kNorth) / 2, kNorth - 110}) {
+        AudioSource& source =
+            sounds::addSource(beachSet.addChild("SurfSound", {kWaterline, 0.5f, z}), SoundEffect::Surf);
+        source.playOnEnable = true;
+        source.spatialBlend = 1;
+        source.minDistance = 30;
+        source.maxDistance = 220;
+    }
     Scenery things(beachSet.addChild("Things"));
     addBeachThings(things);
     things.finish();
