@@ -79,13 +79,14 @@ TEST_F(Zones, AGarageOpensForTrafficTooAndAWayOnceOpenedStaysOpen) {
 }
 
 TEST_F(Zones, OnTheMotorbikeTheDayAndNightSetOnlyItsCamerasViewOtherwiseAllFourShownOrNot) {
+    scene().add("Traffic").addChild("Car");  // a traffic car's, which the name alone finds first
     for (const std::string_view path : {"CarSet/Main Camera", "CarSet/UpCamera", "CarSet/LookatCamera"}) {
         const auto slash = path.find('/');
         Ref<Object> parent = scene().find(path.substr(0, slash));
         if (!parent) parent = scene().add(path.substr(0, slash));
         parent->addChild(path.substr(slash + 1)).add<Camera>().farClip = 170;
     }
-    Object& rig = scene().add("Car");
+    Object& rig = scene().find("CarSet")->addChild("Car");
     rig.addChild("DownCamera").add<Camera>();
     rig.addChild("Camera_Touch").add<Camera>();
     game.store().set(keys::kCar, Car::Motorbike);
