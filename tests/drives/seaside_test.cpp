@@ -109,19 +109,28 @@ TEST_F(Seaside, ThePropsComeToLifeAsTheCarComesByAndTheSaplingsBendAndStandAgain
     const Object& left = *props.find("CurveSign/Left");
     const Object& right = *props.find("CurveSign/Right");
     const Quat blades = props.find("Blades")->rotation();
-    const float arrows = props.find("WayArrows")->get<MeshRenderer>()->materials[0]->textureOffset.x;
+    const auto material = [&](std::string_view name) -> const Material& {
+        return *props.find(name)->get<MeshRenderer>()->materials[0];
+    };
+    const float arrows = material("WayArrows").textureOffset.x;
+    const float sweep = material("SweepBoard").textureScale.x;
+    float lowest = 1000, highest = 0;  // of the marker over the lookout
     int cameraChanges = 0, bendChanges = 0;
     for (bool lit = camera.activeSelf(), first = left.activeSelf(); drive.play.game.clock().time() < 60;) {
         drive.play.frame();
         EXPECT_NE(left.activeSelf(), right.activeSelf());
         cameraChanges += std::exchange(lit, camera.activeSelf()) != lit;
+        lowest = std::min(lowest, props.find("PointMarker")->position().y);
+        highest = std::max(highest, props.find("PointMarker")->position().y);
         bendChanges += std::exchange(first, left.activeSelf()) != first;
         if (cameraChanges >= 10 && bendChanges >= 2) break;
     }
     EXPECT_GE(cameraChanges, 10);
     EXPECT_GE(bendChanges, 2);
     EXPECT_LT(dot(props.find("Blades")->rotation(), blades), 0.999f);
-    EXPECT_NE(props.find("WayArrows")->get<MeshRenderer>()->materials[0]->textureOffset.x, arrows);
+    EXPECT_NE(material("WayArrows").textureOffset.x, arrows);
+    EXPECT_NE(material("SweepBoard").textureScale.x, sweep);
+    EXPECT_GT(highest - lowest, 50);
 
     // Through the saplings beside the lookout: they bow away from the car, and stand up again once it is past.
     std::vector<TreeBillboard*> saplings = props.getAllBelow<TreeBillboard>();

@@ -49,5 +49,21 @@ TEST_F(Effects, SurfRunsUpTheBeachShowingAndFadesAsItRecedes) {
     EXPECT_EQ(shared->mainColor.a, 0.8f);  // others of the same material are left alone
 }
 
+TEST_F(Effects, AMarkerRisesSixtyMetresAndFallsBackEvenWhenAStrideLandsOnItsTop) {
+    // At 60 frames a second each stride is 2 m, so that the thirtieth ends exactly at the top.
+    Object& marker = scene().add("Marker", {0, 10, 0});
+    auto& bob = marker.add<PointAni>();
+    float lowest = 1000, highest = 0;
+    for (int frame = 0; frame < 130; ++frame) {
+        frames();
+        lowest = std::min(lowest, marker.position().y);
+        highest = std::max(highest, marker.position().y);
+    }
+    EXPECT_FLOAT_EQ(highest, 70);
+    EXPECT_FLOAT_EQ(lowest, 10);
+    EXPECT_EQ(bob.Waynum, 1);  // up, down, up, down, and rising again
+    EXPECT_NEAR(marker.position().y, 30, 2.01f);
+}
+
 }  // namespace
 }  // namespace kb

@@ -31,12 +31,13 @@ void PointAni::onStart() {
 void PointAni::onFrame() {
     const float stride = kSpeed * game().clock().frameTime();
     const float height = object().position().y;
+    // It turns on reaching either end, not only on passing it: a stride that lands exactly there would leave it still.
     if (Waynum == 1) {
         if (height < WayMax) object().setPosition(object().position() + object().up() * stride);
-        if (object().position().y > WayMax) Waynum = 2;
+        if (object().position().y >= WayMax) Waynum = 2;
     } else if (Waynum == 2) {
         if (height > WayMin) object().setPosition(object().position() - object().up() * stride);
-        if (object().position().y < WayMin) Waynum = 1;
+        if (object().position().y <= WayMin) Waynum = 1;
     }
 }
 
