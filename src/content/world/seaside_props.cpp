@@ -190,7 +190,7 @@ void addMarker(Object& parent) {
 /// At the end of the promenade drive, a board whose amber light sweeps to the right: the way onto the sand.
 void addSweepBoard(Object& parent, Scenery& scenery) {
     Game& game = parent.scene().game();
-    const Site site = scenery.at({1262, 0.02f, 332}, 0);
+    const Site site = scenery.at({1266, 0.02f, 361}, 90);
     for (const float x : {-1.4f, 1.4f})
         shapes::pole(site.draw(Skin::Fixture, rgb(0x2E3338)), {x, 0, 0}, {x, 2, 0}, 0.06f);
     shapes::block(site.draw(Skin::Plain, rgb(0x20242A)), {0, 2, 0.06f}, {3.2f, 0.8f, 0.1f});
