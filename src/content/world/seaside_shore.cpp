@@ -135,6 +135,18 @@ void addPromenade(Scenery& scenery) {
         if (std::abs(pose.position.z - 370) > 50) addTree(site.at({kPromenadeWest - middle - 3, 0, 0}), Tree::Pine);
     }
     addSignboard(scenery.at({kPromenadeWest + 2, 0.02f, 410}, 90), "해수욕장  Beach", {6, 1.2f}, 2.6f);
+
+    // A kiosk for ice cream and cold drinks, under a striped awning.
+    const Site kiosk = scenery.at({kPromenadeWest - 6, 0, 470}, 90);
+    shapes::block(kiosk.draw(Skin::Plain, rgb(0xF4EFE4)), kZero, {7, 3, 4});
+    shapes::block(kiosk.draw(Skin::Plain, rgb(0x2D8BD8)), {0, 3, 0}, {7.4f, 0.35f, 4.4f});
+    for (int stripe = 0; stripe < 7; ++stripe) {
+        shapes::block(kiosk.draw(Skin::Detail, stripe % 2 ? kWhite : rgb(0xE8473C)), {-3 + stripe, 2.5f, 2.9f},
+                      {1, 0.08f, 1.8f});
+    }
+    addBoard(kiosk, "아이스크림  Ice cream", {0, 2.2f, 2.02f}, {4, 0.5f}, rgb(0xE8473C));
+    kiosk.solid(kZero, {7, 3, 4});
+    kiosk.shade({7, 4}, 1.2f, 0.4f);
 }
 
 }  // namespace
