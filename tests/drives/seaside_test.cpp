@@ -45,8 +45,17 @@ TEST_F(Seaside, TheParkHasItsOwnDayAndTheBeachItsNearSea) {
 
     // Through the gate and a little way along the loop: the clock starts at eleven, the city's sun goes.
     const Vec3 gate(seaside::kParkGate.x, 0, seaside::kParkGate.y);
-    go(drive.driver.ahead().straight(gate.z + 25 - drive.position().z).turn(90, 10).straight(30).path);
+    const Object& leaf = *site.find("Park/Props/ParkGateDoors/LeafR");
+    const float shut = leaf.position().x;
+    float widest = 0;
+    ASSERT_TRUE(drive.driver.drive(
+        {.path = drive.driver.ahead().straight(gate.z + 25 - drive.position().z).turn(90, 10).straight(30).path,
+         .speed = 25,
+         .watch = [&](Intent&) { widest = std::max(widest, leaf.position().x - shut); }}));
+    drive.play.wait(2.5f);
     ASSERT_TRUE(active("DayNightSystem"));
+    EXPECT_GT(widest, 4);  // the gate slid open for the car
+    EXPECT_EQ(site.find("Park/Props/ParkGateDoors/AutoDoor")->get<AutoDoor>()->DoorChk, 0);  // and shut behind it
     EXPECT_FALSE(active("citysun"));
     EXPECT_FALSE(active("SeaGlint"));
     EXPECT_EQ(farClip(), 500);

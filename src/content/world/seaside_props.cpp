@@ -8,6 +8,7 @@
 #include "content/scenery/signs.h"
 #include "content/world/seaside_parts.h"
 #include "drivescene/gear_swich.h"
+#include "engine/animation/animator.h"
 #include "engine/game.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -76,6 +77,26 @@ MeshBuilder horseShape() {
         }
     }
     return mesh;
+}
+
+/// Two railed leaves across the park's gate, which slide aside into the hedge while a car comes through.
+void addGate(Object& parent) {
+    constexpr float kLeaf = 4.7f, kHeight = 1.5f;
+    Object& gate = parent.addChild("ParkGateDoors");
+    auto& door = addTrigger(gate, "AutoDoor", {kParkGate.x, 0, kParkGate.y}, {24, 4, 50}).add<AutoDoor>();
+    for (const float side : {-1.0f, 1.0f}) {
+        MeshBuilder rails;
+        rails.color(rgb(0x2E3338));
+        for (const float y : {0.15f, kHeight}) rails.box({-side * kLeaf / 2, y, 0}, {kLeaf, 0.08f, 0.06f});
+        for (float x = 0.1f; x < kLeaf; x += 0.3f)
+            rails.box({-side * x, kHeight / 2 + 0.05f, 0}, {0.03f, kHeight, 0.03f});
+        const std::string_view state = side < 0 ? "DoorAutoL" : "DoorAutoR";
+        Object& leaf = addShape(gate, side < 0 ? "LeafL" : "LeafR", {kParkGate.x + side * kLeaf, 0, kParkGate.y + 0.8f},
+                                rails, materials::metal(rgb(0x3A4048), 0.3f));
+        auto& animator = leaf.add<Animator>();
+        animator.addState(state, AnimationClip().move("", {{0, kZero}, {2, Vec3(side * kLeaf, 0, 0)}}), "speed");
+        (side < 0 ? door.anim1 : door.anim2) = animator;
+    }
 }
 
 /// The dog waits out of sight by a bench and comes out when a car comes along the loop.
@@ -237,6 +258,7 @@ void addTurbines(Object& parent) {
 
 void addProps(Object& parent, Scenery& scenery, const world::SiteContext& site) {
     Object& props = parent.addChild("Props");
+    addGate(props);
     addPuppy(props);
     addHorse(props, site.hub);
     addPoliceCar(props, scenery, site.hub);
