@@ -1,5 +1,7 @@
 // A drive to the seaside: into the park, where a day passes, and out to the beach.
 
+#include "common/scene_names.h"
+#include "content/city/city_plan.h"
 #include "content/world/seaside_parts.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -158,6 +160,45 @@ TEST_F(Seaside, ThePropsComeToLifeAsTheCarComesByAndTheSaplingsBendAndStandAgain
         EXPECT_EQ(sapling->hitCount, 0);
         EXPECT_GT(sapling->object().up().y, 0.999f);
     }
+}
+
+/// From the middle of town, lawfully out by its east side and along the road to the seaside, into the park and on to
+/// the beach.
+TEST(SeasideFromTown, TheRoadOutOfTownLeadsIntoTheParkAndOnToTheBeach) {
+    Drive drive{
+        {.scene = scenes::kTestCity, .mode = PlayMode::FreeDrive, .framesPerSecond = 30, .prepare = [](Store& store) {
+             store.set(keys::kStartPosition, 1);
+         }}};
+    Object& site = *drive.play.game.scene().find("CityOff/Seaside");
+    const auto active = [&](std::string_view path) { return site.find(path)->activeInScene(); };
+    EXPECT_FALSE(active("Park"));
+    drive.driver.getReady();
+    const StreetNetwork& town = testCityStreets();
+    driveAlong(drive.play, drive.driver,
+               {&town.way("B1", "B2"), &town.way("B2", "C2"), &town.way("C2", "E2"), &town.way("E2", "E3"),
+                &town.way("E3", "EastExit3")});
+
+    const Carriageway& park = streets().way("SeasideCircle", "ParkGate");
+    ASSERT_TRUE(drive.driver.drive(
+        {.path = throughJunction(drive.driver.axlePoint(0.5f), streets().way("SeasideGate", "SeasideCircle"), park, 40),
+         .speed = 30,
+         .timeLimit = 200}));
+    EXPECT_TRUE(active("Park"));
+    ASSERT_TRUE(drive.driver.drive(
+        {.path = drive.driver.ahead().straight(seaside::kParkGate.y + 12 - drive.position().z).path, .speed = 20}));
+    EXPECT_TRUE(active("DayNightSystem"));
+    EXPECT_FALSE(active("citysun"));
+
+    // Back out, and down to the sand.
+    ASSERT_TRUE(drive.driver.drive({.path = drive.driver.behind().straight(30).path, .speed = 8, .backwards = true}));
+    EXPECT_TRUE(active("citysun"));
+    const Carriageway& promenade = streets().way("SeasideCircle", "Promenade");
+    Path toBeach = throughJunction(drive.driver.axlePoint(0.5f), park.opposite(), promenade,
+                                   promenade.open().to - promenade.open().from);
+    toBeach.push_back({seaside::kWaterline - 40, 0, toBeach.back().z});
+    ASSERT_TRUE(drive.driver.drive({.path = toBeach, .speed = 25, .timeLimit = 200}));
+    EXPECT_TRUE(active("sea2"));
+    EXPECT_FALSE(active("sea"));
 }
 
 TEST(SeasideTruck, TheHorseLeavesItsIslandToRideOnTheTruckThatComesInAtTheParkGate) {

@@ -12,7 +12,7 @@ SceneBuild buildSeasideYard(Scene& scene) {
     const world::Approach& approach = world::kSeasideApproaches[0];
     static const StreetNetwork stub(
         StreetPlan{.junctions = {{"Stub", JunctionKind::End, approach.place - Vec2(kSeasideStub, 0)},
-                                 {"SeasideGate", JunctionKind::End, approach.place}},
+                                 {"SeasideGate", JunctionKind::End, approach.place, "", true}},
                    .roads = {{"Stub", "SeasideGate", approach.kind}}});
     Scenery ground(scene.add("Ground"));
     const Rect land{approach.place - Vec2(kSeasideStub + 40, 300), {world::kSeaside.min.x, 800}};

@@ -25,7 +25,7 @@ constexpr Vec2 kLookout{960, 250};
 StreetPlan plan() {
     const world::Approach& approach = world::kSeasideApproaches[0];
     StreetPlan plan;
-    plan.junctions = {{"SeasideGate", JunctionKind::End, approach.place},
+    plan.junctions = {{"SeasideGate", JunctionKind::End, approach.place, "", true},
                       {"SeasideCircle", JunctionKind::Roundabout, kCircle, "해변 로터리"},
                       {"ParkGate", JunctionKind::End, kParkGate - Vec2(0, 10)},
                       {"Promenade", JunctionKind::End, kPromenadeEnd},
