@@ -122,6 +122,22 @@ void addBeachThings(Scenery& scenery) {
     chair.solid(kZero, {1.6f, 3.9f, 1.6f});
 }
 
+/// Breakwaters of heaped rock at both ends of the beach, out into the water, that close the bay.
+void addBreakwaters(Scenery& scenery) {
+    constexpr Color kRock = rgb(0x8C8A84);
+    for (const float z : {kSouth + 4, kNorth - 4}) {
+        Random random = scenery.at({kPromenadeEast, 0, z}).random();
+        for (float x = kPromenadeEast + 10; x < kWaterline + 40; x += random.range(2.5f, 4)) {
+            const float size = x > kWaterline ? random.range(1.8f, 2.8f) : random.range(1.2f, 2);
+            const Vec3 middle(x, (x > kWaterline ? kSeaLevel : 0) + size * 0.3f, z + random.range(-1.5f, 1.5f));
+            scenery.draw(Skin::Plain, kRock.shaded(random.range(0.85f, 1.1f)), middle)
+                .ellipsoid(middle, {size, size * 0.7f, size * 1.1f}, 6);
+        }
+        const float from = kPromenadeEast + 8, to = kWaterline - 2;  // to the unseen wall in the surf
+        scenery.at({(from + to) / 2, 0, z}).solid(kZero, {to - from, 2, 3});
+    }
+}
+
 /// Paving, lamps, benches and pines along the top of the beach.
 void addPromenade(Scenery& scenery) {
     const float middle = (kPromenadeWest + kPromenadeEast) / 2;
@@ -177,6 +193,7 @@ Shore addShore(Object& parent, Scenery& scenery) {
     }
     Scenery things(beachSet.addChild("Things"));
     addBeachThings(things);
+    addBreakwaters(things);
     things.finish();
 
     MaterialPtr near = materials::matt(kSeaBlue);
