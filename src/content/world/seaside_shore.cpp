@@ -203,14 +203,14 @@ Shore addShore(Object& parent, Scenery& scenery) {
     Object& openSea = addWater(parent, "sea", materials::matt(kSeaBlue.shaded(0.95f)));
 
     // A long blaze of light on the water, out towards the sun.
-    Object& glint = parent.addChild("SeaGlint", {kWaterline + 260, kSeaLevel + 0.05f, 420});
+    Object& glint = parent.addChild("SeaGlint", {kWaterline + 110, kSeaLevel + 0.05f, 420});
     MaterialPtr blaze = materials::additive(rgb(0xfff6d8, 0.35f), game.assets().get<Texture>("sea glint", [] {
         auto texture = std::make_shared<Texture>(Picture::generate(
             64, 64, [](Vec2 uv) { return kWhite.withAlpha(smoothstep(0.5f, 0.1f, distance(uv, Vec2(0.5f)))); }));
         texture->repeats = false;
         return texture;
     }));
-    glint.add<MeshRenderer>(MeshBuilder().floor(kZero, {220, 60}).build(), blaze).castsShadows = false;
+    glint.add<MeshRenderer>(MeshBuilder().floor(kZero, {120, 36}).build(), blaze).castsShadows = false;
 
     beachSet.setActive(false);
     nearSea.setActive(false);
