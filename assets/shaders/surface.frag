@@ -10,6 +10,15 @@ in vec3 vUvFog;
 
 out vec4 oColor;
 
+#ifdef MASK
+uniform sampler2D uMask;
+in vec2 vMaskUv;
+#endif
+#ifdef PATTERN
+uniform sampler2D uPattern;
+in vec2 vPatternUv;
+#endif
+
 const float kSharper = -0.6;  // mipmap levels; keeps a road's texture from blurring a few metres ahead
 
 #ifdef PER_PIXEL
@@ -120,6 +129,12 @@ void main() {
     texel.rgb /= max(texel.a, 1e-3);
 #endif
     surface *= texel;
+#endif
+#ifdef MASK
+    surface *= texture(uMask, vMaskUv).a;
+#endif
+#ifdef PATTERN
+    surface.rgb *= texture(uPattern, vPatternUv).rgb;
 #endif
     vec3 color = surface.rgb;
     float alpha = surface.a;

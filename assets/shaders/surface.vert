@@ -16,6 +16,15 @@ layout(location = 3) in vec4 aColor;
 out vec4 vColor;
 out vec3 vUvFog;
 
+#ifdef MASK
+uniform vec2 uMaskOffset;
+out vec2 vMaskUv;
+#endif
+#ifdef PATTERN
+uniform mat4 uToPattern;  // from the mesh's own space
+out vec2 vPatternUv;
+#endif
+
 #ifdef PER_PIXEL
 out vec3 vNormal;
 out vec3 vPosition;
@@ -28,6 +37,12 @@ void main() {
     gl_Position = uToClip * vec4(aPosition, 1.0);
     // The fog is linear in depth, so it interpolates exactly across a triangle of any size.
     vUvFog = vec3(aUv * uUvPlace.xy + uUvPlace.zw, (gl_Position.w - uFog.x) * uFog.y);
+#ifdef MASK
+    vMaskUv = aUv + uMaskOffset;
+#endif
+#ifdef PATTERN
+    vPatternUv = (uToPattern * vec4(aPosition, 1.0)).xz;
+#endif
     vec3 normal = uNormalToWorld * aNormal;
     normal *= inversesqrt(dot(normal, normal) + 1e-20);
     vColor = aColor;

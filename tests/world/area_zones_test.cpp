@@ -78,14 +78,15 @@ TEST_F(Zones, AGarageOpensForTrafficTooAndAWayOnceOpenedStaysOpen) {
     EXPECT_FALSE(way.WayOff->activeSelf());
 }
 
-TEST_F(Zones, OnTheMotorbikeTheDayAndNightSetOnlyItsCamerasView) {
+TEST_F(Zones, OnTheMotorbikeTheDayAndNightSetOnlyItsCamerasViewOtherwiseAllFourShownOrNot) {
+    scene().add("Traffic").addChild("Car");  // a traffic car's, which the name alone finds first
     for (const std::string_view path : {"CarSet/Main Camera", "CarSet/UpCamera", "CarSet/LookatCamera"}) {
         const auto slash = path.find('/');
         Ref<Object> parent = scene().find(path.substr(0, slash));
         if (!parent) parent = scene().add(path.substr(0, slash));
         parent->addChild(path.substr(slash + 1)).add<Camera>().farClip = 170;
     }
-    Object& rig = scene().add("Car");
+    Object& rig = scene().find("CarSet")->addChild("Car");
     rig.addChild("DownCamera").add<Camera>();
     rig.addChild("Camera_Touch").add<Camera>();
     game.store().set(keys::kCar, Car::Motorbike);
@@ -100,6 +101,16 @@ TEST_F(Zones, OnTheMotorbikeTheDayAndNightSetOnlyItsCamerasView) {
     EXPECT_FALSE(zone.citysun->activeSelf());
     EXPECT_EQ(scene().find("CarSet/Main Camera")->get<Camera>()->farClip, 500);
     EXPECT_EQ(scene().find("CarSet/UpCamera")->get<Camera>()->farClip, 170);
+
+    game.store().set(keys::kCar, Car::Accent);
+    const Ref<Object> lookAt = scene().find("CarSet/LookatCamera");
+    lookAt->setActive(false);  // another view is chosen
+    car.setPosition(kFar);
+    frames(2);
+    car.setPosition(kZero);
+    frames(2);
+    EXPECT_EQ(lookAt->get<Camera>()->farClip, 500);
+    EXPECT_EQ(rig.find("Camera_Touch")->get<Camera>()->farClip, 500);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/scenery/paths.h"
 #include "content/scenes/parking_layout.h"
 #include "content/scenes/playground.h"
+#include "content/world/seaside_parts.h"
 #include "engine/input/input.h"
 #include "harness/city_tour.h"
 #include "harness/course_candidate.h"
@@ -186,6 +187,20 @@ void driveIntoTheGrounds(Playtest& play, float seconds) {
     driveOn(play, lane, 25, seconds);
 }
 
+/// In at the seaside's gate, round to the park and along its loop, where the view is longest.
+void driveIntoPark(Playtest& play, float seconds) {
+    const StreetNetwork& streets = seaside::streets();
+    TestDriver driver(play);
+    const double end = play.game.clock().time() + seconds;
+    const auto untilTime = [&](Intent& intent) { intent.finished = play.game.clock().time() >= end; };
+    const Carriageway& toPark = streets.way("SeasideCircle", "ParkGate");
+    Path path = throughJunction(driver.axlePoint(0.5f), streets.way("SeasideGate", "SeasideCircle"), toPark, 40);
+    const Path loop =
+        PathPen(path.back(), 0).straight(seaside::kParkGate.y + 25 - path.back().z).turn(90, 10).straight(200).path;
+    path.insert(path.end(), loop.begin() + 1, loop.end());
+    (void)driver.drive({.path = path, .speed = 30, .stopAtEnd = false, .timeLimit = seconds, .watch = untilTime});
+}
+
 }  // namespace
 
 const std::vector<Workload>& workloads() {
@@ -204,6 +219,7 @@ const std::vector<Workload>& workloads() {
         {kWinterRegion, chooseFreeDrive, getReady, driveUpTheMountain},
         {kHighwayRegion, chooseFreeDrive, getReady, driveDownTheHighway},
         {kGroundsRegion, chooseFreeDrive, getReady, driveIntoTheGrounds},
+        {kSeasideYard, chooseFreeDrive, getReady, driveIntoPark},
     };
     return kAll;
 }

@@ -56,11 +56,17 @@ bool letsGo(const TrafficLight& light, Instruction::Code turn) {
     return light.vPos == (turn == Instruction::Left ? GeneralPhase::kLeftArrow : GeneralPhase::kGreen);
 }
 
-float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uint64_t seed) {
-    TestDriver driver(play);
+namespace {
+
+/// The movement to take out of a carriageway, from the lane that the car is in; none ends the drive.
+using Choice =
+    std::function<const Movement*(const Carriageway& way, int lane, const std::function<bool(int)>& laneIsFree)>;
+
+/// Drives lawfully through junction after junction, taking the movement chosen at each, until the time is up or there
+/// is no choice. Returns the metres covered.
+float driveLawfully(Playtest& play, TestDriver& driver, const Carriageway& first, float seconds, const Choice& choose) {
     const StreetSignals& signals = townOf(play).signals;
     const std::vector<AICAR*> traffic = play.game.scene().find("Traffic")->getAllBelow<AICAR>();
-    Random random(seed);
     const Carriageway* way = &first;
     int lane = way->lanes();
     float covered = 0;
@@ -77,7 +83,9 @@ float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uin
                        std::abs(centre.offset(place, along) - way->laneOffset(wanted)) < kLaneWidth / 2 + 0.5f;
             });
         };
-        const Movement& movement = chooseMovement(*way, lane, laneIsFree, random);
+        const Movement* chosen = choose(*way, lane, laneIsFree);
+        if (!chosen) break;
+        const Movement& movement = *chosen;
         const Stretch shift = movement.inLane == Carriageway::kTurnLane
                                   ? Stretch{way->median()->to, way->turnLane()->from}
                                   : Stretch{start, start + 40};
@@ -127,6 +135,47 @@ float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uin
         lane = movement.outLane;
     }
     return covered;
+}
+
+}  // namespace
+
+float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uint64_t seed) {
+    Random random(seed);
+    TestDriver driver(play);
+    return driveLawfully(play, driver, first, seconds, [&](const Carriageway& way, int lane, const auto& laneIsFree) {
+        return &chooseMovement(way, lane, laneIsFree, random);
+    });
+}
+
+void driveAlong(Playtest& play, TestDriver& driver, const std::vector<const Carriageway*>& ways) {
+    std::size_t next = 1;
+    driveLawfully(
+        play, driver, *ways.front(), std::numeric_limits<float>::infinity(),
+        [&](const Carriageway& way, int lane, const auto& /*laneIsFree*/) -> const Movement* {
+            if (next == ways.size()) return nullptr;
+            const Movement* best = nullptr;
+            for (const Movement& each : way.to.movements) {
+                if (each.in != &way || each.out != ways[next]) continue;
+                if (!best || std::abs(std::max(each.inLane, 1) - lane) < std::abs(std::max(best->inLane, 1) - lane))
+                    best = &each;
+            }
+            if (!best) throw PlaytestError("no way from " + way.from.plan.name + " to " + ways[next]->to.plan.name);
+            ++next;
+            return best;
+        });
+}
+
+Path throughJunction(Vec3 from, const Carriageway& in, const Carriageway& out, float onFor) {
+    const int lane = in.lanes();
+    Path path{from, in.line({in.open().from, in.stopLine()}, in.laneOffset(lane)).back()};
+    for (const Movement& movement : in.to.movements) {
+        if (movement.in != &in || movement.out != &out || movement.inLane != lane) continue;
+        path.insert(path.end(), movement.path.begin(), movement.path.end());
+        break;
+    }
+    const Path on = out.line({out.open().from, out.open().from + onFor}, out.laneOffset(out.lanes()));
+    path.insert(path.end(), on.begin(), on.end());
+    return path;
 }
 
 }  // namespace kb

@@ -24,6 +24,7 @@ void addTestScenes(Game& game) {
                                                                      {kGroundsRegion, regions::kGrounds}};
     for (const auto& [scene, region] : regions)
         game.scenes().add(std::string(scene), [region](Scene& into) { return buildRegionAlone(into, region); });
+    game.scenes().add(std::string(kSeasideYard), buildSeasideYard);
 }
 
 }  // namespace kb

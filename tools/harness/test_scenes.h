@@ -14,6 +14,8 @@ inline constexpr std::string_view kSummerRegion = "SummerRegion";
 inline constexpr std::string_view kWinterRegion = "WinterRegion";
 inline constexpr std::string_view kHighwayRegion = "HighwayRegion";
 inline constexpr std::string_view kGroundsRegion = "GroundsRegion";
+inline constexpr std::string_view kSeasideYard = "SeasideYard";
+inline constexpr float kSeasideStub = 160;  ///< Metres of road that lead to the seaside's approach in its yard.
 
 inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
 inline constexpr float kTestSlope = 0.125f;
@@ -35,5 +37,7 @@ SceneBuild buildDamageYard(Scene& scene);
 SceneBuild buildRegionYard(Scene& scene);
 /// The real car and HUD just inside a region, with nothing else.
 SceneBuild buildRegionAlone(Scene& scene, std::string_view region);
+/// The seaside on flat ground, the real car and HUD on the road that leads to it, heading for its gate.
+SceneBuild buildSeasideYard(Scene& scene);
 
 }  // namespace kb

@@ -49,6 +49,7 @@ constexpr std::array<Row, kSoundEffectCount> kRows{{
     {Skid, skid, 2, -9, Use::Loop},  // heard at a fraction of full volume in all but the wildest slides
     {Wind, wind, 6, -20, Use::Loop},
     {Turbine, turbine, 3, -16, Use::Loop},
+    {Surf, surf, 12, -18, Use::Loop},
     {SirenWail,
      [](float seconds) {
          return siren(seconds, {{0, 620}, {1.5f, 1380}, {2.1f, 1420}, {4, 620}});

@@ -33,6 +33,7 @@ enum class SoundEffect {
     Skid,     ///< Loop.
     Wind,     ///< Loop.
     Turbine,  ///< Loop: a jet engine, to be played slowed down.
+    Surf,     ///< Loop: waves breaking on a beach, one every six seconds or so.
     // The light bar; all are loops
     SirenWail,
     SirenYelp,

@@ -58,6 +58,7 @@ struct Impact {
 Wave crash(float seconds, const Impact& impact);
 Wave glassBreak(float seconds);
 Wave backfire(float seconds);
+Wave surf(float seconds);
 Wave nitro(float seconds);
 Wave skid(float seconds);
 Wave wind(float seconds);

@@ -91,4 +91,22 @@ Wave wind(float seconds) {
     return sound.lowPass(4000).loop(seconds, kSeam);
 }
 
+Wave surf(float seconds) {
+    // Each wave rises for a second and a half, breaks, and runs hissing up the sand; the next is a little different.
+    const auto waves = [&](float delay) {
+        Curve<float> curve;
+        for (const auto& [start, strength] : {std::pair(0.0f, 1.0f), {seconds / 2, 0.8f}}) {
+            const float at = kLeadIn + start + delay;
+            curve.insert(curve.end(),
+                         {{at, 0.12f}, {at + 1.5f, strength}, {at + 2.1f, strength * 0.7f}, {at + 5.2f, 0.14f}});
+        }
+        curve.push_back({kLeadIn + seconds + delay, 0.12f});
+        return curve;
+    };
+    const float total = kLeadIn + seconds;
+    Wave sound = Wave::noise(total, 11).lowPass(420).highPass(40).envelope(waves(0));
+    sound.add(Wave::noise(total, 12).bandPass(2400, 0.8f).envelope(waves(0.7f)), 0.35f);
+    return sound.lowPass(6000).loop(seconds, kSeam);
+}
+
 }  // namespace kb::sounds

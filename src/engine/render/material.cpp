@@ -28,8 +28,12 @@ constexpr Property<Vec3> kVectors[] = {{"_StartPos", &Material::waveStart}};
 constexpr Property<TexturePtr> kTextures[] = {
     {"_MainTex", &Material::mainTexture},
     {"_EmissionTex", &Material::emissionTexture},
+    {"_Cutout", &Material::maskTexture},
+    {"_PatternTex", &Material::patternTexture},
 };
-constexpr Property<Vec2> kTextureOffsets[] = {{"_MainTex", &Material::textureOffset}};
+constexpr Property<Vec2> kTextureOffsets[] = {{"_MainTex", &Material::textureOffset},
+                                              {"_Cutout", &Material::maskOffset}};
+constexpr Property<Mat4> kMatrices[] = {{"_WavesBaseMatrix", &Material::patternMatrix}};
 
 auto& field(auto& material, const auto& properties, std::string_view name) {
     for (const auto& property : properties) {
@@ -70,6 +74,10 @@ void Material::setTexture(std::string_view property, TexturePtr value) {
 
 void Material::setTextureOffset(std::string_view property, Vec2 value) {
     field(*this, kTextureOffsets, property) = value;
+}
+
+void Material::setMatrix(std::string_view property, const Mat4& value) {
+    field(*this, kMatrices, property) = value;
 }
 
 namespace materials {

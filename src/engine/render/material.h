@@ -37,9 +37,18 @@ struct Material {
     Color mainColor;           ///< "_MainColor", also "_Color"
     Color tintColor;           ///< "_TintColor"
     TexturePtr mainTexture;    ///< "_MainTex"
-    Vec2 textureOffset{0, 0};  ///< Both textures are read at uv × scale + offset.
+    Vec2 textureOffset{0, 0};  ///< The main and emission textures are read at uv × scale + offset.
     Vec2 textureScale{1, 1};
     float cutoff = 0.5f;  ///< "_Cutout"
+
+    /// "_Cutout" as a texture: its alpha multiplies the surface's. It is read at uv + `maskOffset`, unscaled, so that
+    /// it can slide on its own.
+    TexturePtr maskTexture;
+    Vec2 maskOffset{0, 0};  ///< "_Cutout"
+    /// "_PatternTex": multiplies the colour, laid on in the world's own coordinates: read at the x and z of
+    /// `patternMatrix` × the point in the world, so that it runs on from one mesh to the next.
+    TexturePtr patternTexture;
+    Mat4 patternMatrix{1};  ///< "_WavesBaseMatrix"
 
     float gloss = 0;     ///< "_Gloss": 0 is matt and much the cheapest to draw; 1 is polished.
     float metallic = 0;  ///< "_Metallic": 1 reflects at every angle, in the surface's own colour.
@@ -59,6 +68,7 @@ struct Material {
     void setVector(std::string_view property, Vec3 value);
     void setTexture(std::string_view property, TexturePtr value);
     void setTextureOffset(std::string_view property, Vec2 value);
+    void setMatrix(std::string_view property, const Mat4& value);
 
     /// Whether it hides what is behind it.
     bool solid() const { return decal == Decal::None && blending <= Blending::Cutout; }

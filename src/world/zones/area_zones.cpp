@@ -148,11 +148,19 @@ void DayNightZone::setSky(bool dayAndNight, float farClip) {
     citysun->setActive(!dayAndNight);
     Seaoff->setActive(!dayAndNight);
     SaveData = game().store().get(keys::kCar);
-    const auto camerasOf = SaveData == Car::Motorbike
-                               ? std::vector<std::string_view>{"CarSet/Main Camera"}
-                               : std::vector<std::string_view>{"CarSet/UpCamera", "CarSet/LookatCamera",
-                                                               "Car/DownCamera", "Car/Camera_Touch"};
-    for (const std::string_view path : camerasOf) scene().find(path)->get<Camera>()->farClip = farClip;
+    // The rig, and the camera under it. The player's "Car" is found under its set, since traffic cars bear the name
+    // too.
+    using Camera = std::pair<std::string_view, std::string_view>;
+    const auto camerasOf =
+        SaveData == Car::Motorbike
+            ? std::vector<Camera>{{"CarSet", "Main Camera"}}
+            : std::vector<Camera>{{"CarSet", "UpCamera"}, {"CarSet", "LookatCamera"}, {"CarSet/Car", "DownCamera"}};
+    // The views not chosen are switched off, and must be found all the same.
+    for (const auto& [rig, camera] : camerasOf) scene().find(rig)->find(camera)->get<kb::Camera>()->farClip = farClip;
+    // A rig whose interior view looks round by touch itself has no camera of its own for that.
+    if (SaveData == Car::Motorbike) return;
+    if (const Ref<Object> touch = scene().find("CarSet/Car")->find("Camera_Touch"))
+        touch->get<kb::Camera>()->farClip = farClip;
 }
 
 void DayNightSW::onTriggerEnter(Collider& other) {

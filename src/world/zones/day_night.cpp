@@ -15,7 +15,7 @@ void DayNightControllerPark::onFrame() {
         // About the sun's own right direction, which is the world's x while it turns only so.
         sun.setRotation(angleAxis(xValueOfSun, sun.right()));
         if (controlIntensity) {
-            const float target = currentTime >= kNightFrom || currentTime <= kNightTo ? kNight : 1;
+            const float target = night() ? kNight : 1;
             const float most = frameTime * daySpeedMultiplier * 10;
             sunLight->intensity += std::clamp(target - sunLight->intensity, -most, most);
         }

@@ -17,12 +17,27 @@ public:
     float xValueOfSun = 90;  ///< The sun's pitch, in degrees.
     Ref<Camera> cameraToFollow;
 
+    /// From six in the evening to half past five in the morning.
+    bool night() const { return currentTime >= kNightFrom || currentTime <= kNightTo; }
+
 private:
     static constexpr float kNightFrom = 18, kNightTo = 5.5f;  // hours
     static constexpr float kNight = 0.1f;
 
     void onStart() override { currentTime = startTime; }
     void onFrame() override;
+};
+
+/// Lights the park's lamps while its clock says night, from the moment its sun begins to set.
+class DayNightLamps : public Component {
+public:
+    Ref<DayNightControllerPark> clock;
+    List<Ref<Object>> lamps;
+
+private:
+    void onFrame() override {
+        for (const Ref<Object>& lamp : lamps) lamp->setActive(clock->night());
+    }
 };
 
 }  // namespace kb

@@ -50,6 +50,33 @@ TEST_F(DrawingTest, MaterialsCombineWithWhatIsBehind) {
     }
 }
 
+TEST_F(DrawingTest, AMaskSlidesByItsOwnOffsetAndAPatternLiesInTheWorld) {
+    const auto upperHalf =
+        std::make_shared<Texture>(Picture::generate(8, 8, [](Vec2 uv) { return uv.y > 0.5f ? kWhite : kClear; }));
+    const auto greenThenRed =
+        std::make_shared<Texture>(Picture::generate(8, 8, [](Vec2 uv) { return uv.x < 0.5f ? kGreen : kRed; }));
+    addSquare({0, 0, 2}, materials::unlit(kBlue), 2);
+    MeshRenderer& square = addSquare({0, 0, 1}, materials::blended(kRed));
+    Material& front = square.ownMaterial();
+    front.setTexture("_Cutout", upperHalf);
+    EXPECT_TRUE(shows(kBlue, {0.5f, 0.25f}));
+    EXPECT_TRUE(shows(kRed, {0.5f, 0.75f}));
+    front.setTextureOffset("_MainTex", {0, 0.5f});  // moves the main texture alone
+    EXPECT_TRUE(shows(kBlue, {0.5f, 0.25f}));
+    front.setTextureOffset("_Cutout", {0, 0.5f});
+    EXPECT_TRUE(shows(kRed, {0.5f, 0.25f}));
+
+    // Four metres of world x to a repeat of the pattern, its left half at x = -2 to 0.
+    front.mainColor = kWhite;
+    front.setTexture("_Cutout", nullptr);
+    front.setTexture("_PatternTex", greenThenRed);
+    front.setMatrix("_WavesBaseMatrix", compose({0.5f, 0, 0}, kNoRotation, {0.25f, 1, 1}));
+    EXPECT_TRUE(shows(kGreen, {0.25f, 0.5f}));
+    EXPECT_TRUE(shows(kRed, {0.75f, 0.5f}));
+    square.object().setPosition({1, 0, 1});  // the pattern stays where it is in the world
+    EXPECT_TRUE(shows(kRed, {0.75f, 0.5f}));
+}
+
 TEST_F(DrawingTest, DecalsCoverTheGroundAndEachOtherInOrderFarFromTheOrigin) {
     const Vec3 far(900, 0, 900);
     camera.object().setPosition(far + Vec3(0, 1.5f, 0)).setRotation(euler(2, 31, 0));

@@ -19,12 +19,14 @@ enum Feature : unsigned {
     kReflects = 1 << 4,
     kWave = 1 << 5,
     kShadows = 1 << 6,
-    kOneLamp = 1 << 7,
+    kMask = 1 << 7,
+    kPattern = 1 << 8,
+    kOneLamp = 1 << 9,
 };
-constexpr const char* kFeatureNames[] = {"TEXTURE",  "CUTOUT", "BLENDS", "EMISSION_TEXTURE",
-                                         "REFLECTS", "WAVE",   "SHADOWS"};
+constexpr const char* kFeatureNames[] = {"TEXTURE", "CUTOUT",  "BLENDS", "EMISSION_TEXTURE", "REFLECTS",
+                                         "WAVE",    "SHADOWS", "MASK",   "PATTERN"};
 
-enum Unit : int { kMainUnit, kEmissionUnit, kSurroundingsUnit, kShadowUnit };
+enum Unit : int { kMainUnit, kEmissionUnit, kSurroundingsUnit, kShadowUnit, kMaskUnit, kPatternUnit };
 
 constexpr std::size_t kRowsPerLamp = 3;
 
@@ -34,7 +36,7 @@ std::string definesFor(unsigned features) {
         if (features >> bit & 1) defines += fmt::format("#define {}\n", kFeatureNames[bit]);
     }
     if (features >= kOneLamp) defines += fmt::format("#define LAMPS {}\n", features / kOneLamp);
-    if (features >= kReflects) defines += "#define PER_PIXEL\n";
+    if (features & (kReflects | kWave | kShadows) || features >= kOneLamp) defines += "#define PER_PIXEL\n";
     return defines;
 }
 
@@ -112,6 +114,7 @@ void SurfacePass::draw(const DrawItem& item) {
     program.set("uToClip", setting_.worldToClip * item.toWorld);
     program.set("uToWorld", compose(-setting_.eye) * item.toWorld);
     program.set("uNormalToWorld", mirrored ? -cofactors : cofactors);
+    if (features & kPattern) program.set("uToPattern", material.patternMatrix * item.toWorld);
 
     setSwitches(material, mirrored);
     device_.draw(*item.mesh, item.slot);
@@ -146,6 +149,8 @@ unsigned SurfacePass::featuresOf(const Material& material) const {
     if (cutout) features |= kCutout;
     if (material.blending >= Blending::Alpha) features |= kBlends;
     if (material.emissionTexture && channels(material.emissionColor) != kZero) features |= kEmissionTexture;
+    if (material.maskTexture) features |= kMask;
+    if (material.patternTexture) features |= kPattern;
     if (material.shading == Shading::Unlit) return features;
     if (material.gloss > 0 || material.metallic > 0) features |= kReflects;
     if (material.shading == Shading::Paint && material.waveOffset > 0) features |= kWave;
@@ -167,6 +172,8 @@ Program& SurfacePass::use(unsigned features) {
 void SurfacePass::sendSetting(Program& program) const {
     const Environment& environment = setting_.environment;
     program.set("uEmissionTexture", kEmissionUnit);
+    program.set("uMask", kMaskUnit);
+    program.set("uPattern", kPatternUnit);
     program.set("uSurroundings", kSurroundingsUnit);
     program.set("uShadowMap", kShadowUnit);
     program.set("uToSun", environment.toSun);
@@ -195,6 +202,11 @@ void SurfacePass::sendMaterial(Program& program, const Material& material, unsig
     if (features & kTexture) device_.bind(kMainUnit, *material.mainTexture, setting_.detail.filter);
     if (features & kEmissionTexture) device_.bind(kEmissionUnit, *material.emissionTexture, setting_.detail.filter);
     if (features & kCutout) program.set("uCutoff", material.cutoff);
+    if (features & kMask) {
+        device_.bind(kMaskUnit, *material.maskTexture, setting_.detail.filter);
+        program.set("uMaskOffset", material.maskOffset);
+    }
+    if (features & kPattern) device_.bind(kPatternUnit, *material.patternTexture, setting_.detail.filter);
     if (features & kReflects) program.set("uFinish", finishOf(material));
     if (features & kWave) {
         program.set("uWave", Vec4(material.waveStart - setting_.eye, material.waveOffset));
