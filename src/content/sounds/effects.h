@@ -38,6 +38,13 @@ enum class SoundEffect {
     SirenYelp,
     SirenTwoTone,
     SirenWarble,
+    // The world round the roads
+    CrossingBell,  ///< Loop.
+    TrainRumble,   ///< Loop.
+    CarWash,       ///< Loop.
+    LiftMotor,
+    Repair,
+    Monorail,  ///< Loop.
     // The examiner
     Acknowledge,
     DingDong,
