@@ -14,6 +14,8 @@ inline constexpr std::string_view kSummerRegion = "SummerRegion";
 inline constexpr std::string_view kWinterRegion = "WinterRegion";
 inline constexpr std::string_view kHighwayRegion = "HighwayRegion";
 inline constexpr std::string_view kGroundsRegion = "GroundsRegion";
+inline constexpr std::string_view kRailwayYard = "RailwayYard";
+inline constexpr std::string_view kServicesYard = "ServicesYard";
 
 inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
 inline constexpr float kTestSlope = 0.125f;
@@ -35,5 +37,9 @@ SceneBuild buildDamageYard(Scene& scene);
 SceneBuild buildRegionYard(Scene& scene);
 /// The real car and HUD just inside a region, with nothing else.
 SceneBuild buildRegionAlone(Scene& scene, std::string_view region);
+/// The railway and the services on level ground with their roads, the car on the road to the level crossing from the
+/// north, or on the road into the services.
+SceneBuild buildRailwayYard(Scene& scene);
+SceneBuild buildServicesYard(Scene& scene);
 
 }  // namespace kb
