@@ -86,13 +86,13 @@ TEST(ServicesDrive, TheCarWashRunsItsBrushesWaterAndSoundWhileTheCarIsInItAndSto
     Services drive;
     Scene& scene = drive.play.game.scene();
     drive.driver.getReady();
-    ASSERT_TRUE(drive.go(drive.driver.ahead().straight(100), 40));
-
     const WashSW& wash = *scene.root().getBelow<WashSW>();
     const Ref<Object> film = drive.car.object().find("CarWindowWater");
     bool spun = false, wet = false, heard = false, jetsOnRoof = false, jetsAtSides = false, filmed = false;
+    // Off the road at the wash's door, and through it northwards.
     PathPen pen = drive.driver.ahead();
-    Services::shift(pen, drive.position().x - kWash.x).straight(80);  // heading south, the wash is on the left
+    pen.straight(kWash.x - 15 - pen.path.front().x).turn(-90, 15);
+    pen.straight(kWash.y + 30 - pen.path.back().z);
     ASSERT_TRUE(drive.go(pen, 8, [&](Intent&) {
         spun |= wash.cw1->startsw == 1 && wash.cw3->startsw == 1;
         wet |= wash.waters->activeSelf();
@@ -127,9 +127,9 @@ TEST(ServicesDrive, ADentedCarDrivenOntoTheLiftGoesUpIsMendedAndComesDownToDrive
     Services drive;
     VehicleDamage& damage = *drive.cockpit.imt2;
     drive.driver.getReady();
-    // Across the yard and into the foot of the monorail's platform, hard enough to dent the nose.
+    // Along the road across the yard and into the side of the monorail's ramp, hard enough to dent the nose.
     PathPen toWall = drive.driver.ahead();
-    toWall.straight(110).turn(-90, 15).straight(30).turn(90, 15).straight(130).turn(-90, 15).straight(200);
+    toWall.straight(500);
     (void)drive.driver.drive(
         {.path = toWall.path, .speed = 45, .stopAtEnd = false, .timeLimit = 90, .watch = [&](Intent& intent) {
              intent.finished = drive.position().x > kPlatformX - 25;
@@ -141,14 +141,14 @@ TEST(ServicesDrive, ADentedCarDrivenOntoTheLiftGoesUpIsMendedAndComesDownToDrive
     ASSERT_TRUE(drive.driver.drive({.path = drive.driver.behind().straight(12).path, .backwards = true}));
     drive.driver.select(Lever::Drive);
 
-    // Round by the north of the yard and in at the garage's door, to stop on the middle of the platform.
+    // Round, back along the yard and in at the garage's door, to stop on the middle of the platform.
     const Lift_UpDown& lift = *drive.play.game.scene().root().getBelow<Lift_UpDown>();
     const Object& platform = *lift.object().parent();
-    constexpr float kRadius = 10, kNorthRow = kYardNorth - 50;
+    constexpr float kRadius = 10;
     PathPen toLift = drive.driver.ahead();
-    toLift.turn(-90, kRadius).straight(kNorthRow - kRadius - toLift.path.back().z);
-    toLift.turn(-90, kRadius).straight(toLift.path.back().x - kRadius - kLift.x);
-    toLift.turn(-90, kRadius).straight(toLift.path.back().z - kLift.y);
+    toLift.turn(-90, kRadius).straight(6).turn(-90, kRadius);
+    toLift.straight(toLift.path.back().x - kRadius - kLift.x).turn(90, kRadius);
+    toLift.straight(kLift.y - toLift.path.back().z);
     ASSERT_TRUE(drive.go(toLift, 15));
     drive.hands.press(Pedal::Brake);
     float highest = 0;
@@ -184,9 +184,9 @@ TEST(ServicesDrive, TheCarDrivesUpOntoTheMonorailRidesRoundItsLoopAndDrivesOffAt
                monorail.MoveSpeed == 0;
     };
     drive.driver.getReady();
-    // Down the yard's east side, round at its foot, and up the ramp to the south end of the platform.
+    // Along the road, down the yard's east side, round at its foot, and up the ramp to the south end of the platform.
     PathPen toPlatform = drive.driver.ahead();
-    toPlatform.straight(110).turn(-90, 15).straight(1000 - 15 - toPlatform.path.back().x - 15);
+    toPlatform.straight(990 - 15 - toPlatform.path.front().x);
     toPlatform.turn(90, 15).straight(toPlatform.path.back().z - (kRampSouth - 10));
     toPlatform.turn(-180, (kPlatformX - toPlatform.path.back().x) / 2)
         .straight(kPlatformSouth + 10 - (kRampSouth - 10));

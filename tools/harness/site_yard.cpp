@@ -15,7 +15,7 @@ SceneBuild buildSiteYard(Scene& scene, Pose start) {
     addGround(ground, {{-1700, -1080}, {1500, -100}}, Surface::Grass, -0.03f);
     world::carryRoad(ground, {{0, -600}, 180, RoadKind::Ring}, world::kRailwayApproaches[0].place);
     world::carryRoad(ground, {{0, -1000}, 0, RoadKind::Ring}, world::kRailwayApproaches[1].place);
-    world::carryRoad(ground, {{780, -100}, 180, RoadKind::Drive}, world::kServicesApproaches[0].place);
+    world::carryRoad(ground, {{600, -370}, 90, RoadKind::Ring}, world::kServicesApproaches[0].place);
     ground.finish();
 
     GearSwich& hub = addDrive(scene, {.start = start, .spawnPoints = {start}, .tag = std::string(tags::kFreeJuhang)});
@@ -33,7 +33,7 @@ SceneBuild buildRailwayYard(Scene& scene) {
 }
 
 SceneBuild buildServicesYard(Scene& scene) {
-    return buildSiteYard(scene, {{778.25f, 0, -110}, euler(0, 180, 0)});
+    return buildSiteYard(scene, {{640, 0, -371.75f}, euler(0, 90, 0)});
 }
 
 }  // namespace kb

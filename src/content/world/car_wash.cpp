@@ -36,6 +36,11 @@ void addHall(const Site& hall) {
     MeshBuilder& inside = hall.draw(Skin::Detail, rgb(0x7D868F));
     for (const float s : {-1.0f, 1.0f}) block(inside, {s * 1.9f, kHeight - 0.35f, 0}, {0.15f, 0.15f, kLength});
     hall.draw(Skin::Detail, rgb(0x55595E)).floor({0, 0.02f, 0}, {0.5f, kLength});
+    const Site ceiling = hall.at({0, kHeight, 0}, euler(180, 0, 0));
+    ceiling.draw(Skin::Plain, rgb(0xC4CBD2)).floor(kZero, {kInside, kLength});
+    for (const float s : {-1.0f, 1.0f}) {
+        block(inside.color(kTrim), {s * (kInside / 2 - 0.01f), 1.1f, 0}, {0.02f, 0.25f, kLength - 0.2f});
+    }
     for (const float end : {-1.0f, 1.0f}) {
         const Site face = hall.at({0, 0, end * (kLength / 2 + 0.21f)}, end > 0 ? 0 : 180);
         addBoard(face, "자동 세차 CAR WASH", {0, kHeight + 0.25f, 0}, {kInside + 0.8f, 0.42f}, kTrim);

@@ -21,10 +21,12 @@ constexpr float kStage = 5;                                 // seconds for the l
 constexpr Vec3 kPlatform{2.3f, 0.12f, 5.2f};
 
 void addWorkshop(const Site& shop) {
-    MeshBuilder& walls = shop.draw(Skin::Brick, rgb(0xC9B8A2));
+    MeshBuilder& walls = shop.draw(Skin::Plain, rgb(0xD9D2C4));
     for (const float s : {-1.0f, 1.0f}) {
         block(walls, {s * (kWidth / 2 - 0.15f), 0, 0}, {0.3f, kHeight, kLength});
         shop.solid({s * (kWidth / 2 - 0.15f), 0, 0}, {0.3f, kHeight, kLength});
+        block(walls.color(rgb(0x8C3B2E)), {s * (kWidth / 2 - 0.15f), 0, 0}, {0.32f, 1.1f, kLength - 0.1f});
+        walls.color(rgb(0xD9D2C4));
     }
     // The fronts: a wide door in each, with a lintel over it.
     for (const float end : {-1.0f, 1.0f}) {
@@ -88,7 +90,7 @@ void addGarage(Scenery& scenery, Object& moving, GearSwich& hub) {
     auto& animator = lift.add<Animator>().addState("Lift_Up", raise).addState("Lift_Down", raise.reversed());
     // Across the far end of the platform, so that a car coming in sets it off only once all its wheels are on; it
     // rides with the platform, so that the car stays in it all the way up.
-    Object& zone = platform.addChild("Lift_UpDown", {0, 0, -kPlatform.z / 2 + 0.6f}).setLayer(Layer::Zone);
+    Object& zone = platform.addChild("Lift_UpDown", {0, 0, kPlatform.z / 2 - 0.6f}).setLayer(Layer::Zone);
     zone.add<BoxCollider>(Vec3(kPlatform.x - 0.4f, 2, 0.5f), Vec3(0, 1.2f, 0)).setTrigger(true);
     auto& cycle = zone.add<Lift_UpDown>();
     cycle.Mcanim1 = animator;

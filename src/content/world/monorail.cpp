@@ -143,11 +143,11 @@ void addStation(Scenery& scenery) {
     // A canopy over the platform on posts along its outer side, with the station's name.
     const Site roof = scenery.at({kPlatformX, kDeckHeight, kStation});
     MeshBuilder& canopy = roof.draw(Skin::Plain, rgb(0x2F7BC9));
-    canopy.box({1.5f, 5.2f, 0}, {9, 0.25f, 48});
+    canopy.box({1.5f, 4.4f, 0}, {8, 0.25f, 48});
     for (float z = -22; z <= 22; z += 11) {
-        roof.draw(Skin::Fixture, rgb(0xD0D4D8)).box({-kHalf - 0.1f, 2.6f, z}, {0.25f, 5.2f, 0.25f});
+        roof.draw(Skin::Fixture, rgb(0xD0D4D8)).box({-kHalf - 0.1f, 2.2f, z}, {0.25f, 4.4f, 0.25f});
     }
-    addBoard(roof.at({0, 0, 24.2f}, 180), "모노레일 역 MONORAIL", {1.5f, 4.4f, 0}, {6, 0.7f}, rgb(0x2F7BC9));
+    addBoard(roof.at({0, 0, -24.2f}), "모노레일 역 MONORAIL", {1.5f, 3.7f, 0}, {6, 0.7f}, rgb(0x2F7BC9));
 }
 
 MeshPtr makeMonorail() {

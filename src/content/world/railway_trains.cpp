@@ -162,7 +162,7 @@ void drawPost(const Site& site) {
     mesh.color(rgb(0x3B3F45)).ellipsoid(kUp * 3.98f + Vec3(0, 0, -0.12f), {0.16f, 0.12f, 0.16f}, 8);
     // The arm's motor housing at the foot, and its counterweight side.
     mesh.color(rgb(0xE8C21C)).box({0.45f, 0, 0}, {0.5f, 1.2f, 0.5f});
-    addBoard(site, "건널목", {0, 2.45f, 0.06f}, {1.1f, 0.36f}, rgb(0xC62A22));
+    addBoard(site.at(kZero, 180), "건널목", {0, 2.45f, -0.06f}, {1.1f, 0.36f}, rgb(0xC62A22));
     site.solid({0.2f, 0, 0}, {0.9f, 4.4f, 0.6f});
     site.blot({1.6f, 1.6f}, 0.35f);
 }

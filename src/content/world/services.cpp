@@ -21,13 +21,13 @@ void addYard(Scenery& scenery) {
               {kYardEast, 0, kYardSouth}},
              Surface::Asphalt);
     for (float z = kYardNorth - 20; z > kYardSouth + 10; z -= 24) {
-        addStreetLamp(scenery.at({kYardWest + 1.5f, 0, z}, 90));
+        if (std::abs(z - kRoad) > 16) addStreetLamp(scenery.at({kYardWest + 1.5f, 0, z}, 90));
     }
     for (float x = kYardWest + 20; x < kYardEast - 20; x += 18) {
         addTree(scenery.at({x, 0, kYardSouth - 6}), Tree::Zelkova);
         addShrub(scenery.at({x + 9, 0, kYardSouth - 4}));
     }
-    addSignboard(scenery.at({kWash.x + 40, 0, kYardNorth - 4}, 180), "세차장 · 정비소 · 모노레일", {7, 1.1f}, 2.4f);
+    addSignboard(scenery.at({kYardWest + 6, 0, kRoad + 14}, 90), "세차장 · 정비소 · 모노레일", {7, 1.1f}, 2.4f);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void addServices(const SiteContext& site) {
     using namespace services;
     Object& root = site.group.addChild("Services");
     Scenery scenery(root.addChild("Scenery"));
-    carryRoad(scenery, kServicesApproaches[0], {kServicesApproaches[0].place.x, kYardNorth});
+    carryRoad(scenery, kServicesApproaches[0], {kYardWest, kRoad});
     addYard(scenery);
 
     // The brushes, the lift and the monorail are still while the player is away from the yard.

@@ -11,10 +11,11 @@ class GearSwich;
 
 namespace services {
 
-/// Where each stands on the yard, in world x and z; each is driven through southwards, as the monorail runs north.
+/// Where each stands on the yard, in world x and z. The road comes in from the west; the wash and the garage are driven
+/// through northwards from it, and the monorail runs north along its station.
 inline constexpr Vec2 kWash{800, -306};  ///< The middle of the wash.
 inline constexpr Vec2 kLift{880, -308};  ///< The middle of the lift's platform.
-inline constexpr float kYardWest = 730, kYardEast = 1021, kYardNorth = -220, kYardSouth = -600;
+inline constexpr float kYardWest = 730, kRoad = -370, kYardEast = 1021, kYardNorth = -220, kYardSouth = -600;
 
 inline constexpr float kTrackX = 1030;  ///< The monorail's beam along the station.
 inline constexpr float kDeckHeight = 7;

@@ -11,8 +11,8 @@ void carryRoad(Scenery& scenery, const Approach& approach, Vec2 to) {
     plan.roads = {{"From", "To", approach.kind}};
     const StreetNetwork streets(std::move(plan));
     constexpr float kVerge = 16;  // metres either side of the middle: lanes, kerb and footway
-    const Rect land{{std::min(approach.place.x, to.x) - kVerge, std::min(approach.place.y, to.y)},
-                    {std::max(approach.place.x, to.x) + kVerge, std::max(approach.place.y, to.y)}};
+    const Vec2 across = approach.place.x == to.x ? Vec2(kVerge, 0) : Vec2(0, kVerge);
+    const Rect land{glm::min(approach.place, to) - across, glm::max(approach.place, to) + across};
     paveStreets(scenery, streets, land);
     paintStreets(scenery, streets);
 }
