@@ -12,6 +12,7 @@
 #include "content/scenery/paths.h"
 #include "content/scenes/parking_layout.h"
 #include "content/scenes/playground.h"
+#include "content/world/services.h"
 #include "engine/input/input.h"
 #include "harness/city_tour.h"
 #include "harness/course_candidate.h"
@@ -186,6 +187,20 @@ void driveIntoTheGrounds(Playtest& play, float seconds) {
     driveOn(play, lane, 25, seconds);
 }
 
+/// To the level crossing from the north, over it and on south.
+void crossRailway(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    (void)driver.drive({.path = driver.ahead().straight(300).path, .speed = 20, .timeLimit = seconds});
+}
+
+/// Off the road into the car wash, and through it.
+void driveThroughWash(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    PathPen pen = driver.ahead();
+    pen.straight(services::kWash.x - 15 - pen.path.front().x).turn(-90, 15).straight(200);
+    (void)driver.drive({.path = pen.path, .speed = 12, .timeLimit = seconds});
+}
+
 }  // namespace
 
 const std::vector<Workload>& workloads() {
@@ -204,6 +219,8 @@ const std::vector<Workload>& workloads() {
         {kWinterRegion, chooseFreeDrive, getReady, driveUpTheMountain},
         {kHighwayRegion, chooseFreeDrive, getReady, driveDownTheHighway},
         {kGroundsRegion, chooseFreeDrive, getReady, driveIntoTheGrounds},
+        {kRailwayYard, chooseParking, getReady, crossRailway},
+        {kServicesYard, chooseParking, getReady, driveThroughWash},
     };
     return kAll;
 }
