@@ -2,10 +2,12 @@
 
 #include "content/world/railway.h"
 #include "content/world/services.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "presentation/vehicle_damage.h"
 #include "support/drive_test.h"
+#include "support/listening.h"
 #include "world/garage/car_wash.h"
 #include "world/garage/garage_lift.h"
 #include "world/rides/trains.h"
@@ -53,6 +55,23 @@ TEST(LevelCrossing, TheCarWaitsAtTheBarriersWhileATrainPassesAndThenDrivesOn) {
     EXPECT_FALSE(trainPassedOpen) << "a train crossed with a barrier up";
     EXPECT_TRUE(waitedThroughIt) << "the car did not wait while the train crossed";
     EXPECT_LT(drive.position().z, railway::kLine - 30);
+}
+
+TEST(LevelCrossing, ItsBellRingsAtTheWaitingCarWhileTheBarriersAreDown) {
+    Drive drive({.scene = kRailwayYard, .framesPerSecond = 30, .sound = SoundOutput::Buffer});
+    const TrainMove& trains = *drive.play.game.scene().root().getBelow<TrainMove>();
+    drive.driver.getReady();
+    ASSERT_TRUE(drive.hands.waitUntil([&] { return trains.turn == 1; }, 60));
+    drive.play.game.audio().takeRecording();
+    drive.hands.wait(2);
+    const auto bell = [](Wave wave) { return wave.bandPass(1180, 6).loudness(); };
+    const Wave closed = drive.play.game.audio().takeRecording().left();
+    EXPECT_GT(bell(closed), -45);
+    EXPECT_NEAR(strongestFrequency(closed, 900, 2000), 1180, 15);
+    ASSERT_TRUE(drive.hands.waitUntil([&] { return trains.turn == 0; }, 60));
+    drive.play.game.audio().takeRecording();
+    drive.hands.wait(1);
+    EXPECT_LT(bell(drive.play.game.audio().takeRecording().left()), bell(closed) - 12) << "the bell rings on";
 }
 
 }  // namespace
