@@ -49,16 +49,16 @@ void addHall(const Site& hall) {
 
 MeshPtr makeBrush(float length, float radius) {
     // Along z: tufts in two colours in turn, so that its spin is seen.
-    constexpr int kTufts = 10;
+    constexpr int kTufts = 18;
     MeshBuilder mesh;
     mesh.color(rgb(0x8C949C)).cylinder({0, 0, -length / 2 - 0.15f}, {0, 0, length / 2 + 0.15f}, 0.06f, 6);
     for (int i = 0; i < kTufts; ++i) {
         const float angle = 2 * kPi * i / kTufts;
         const Vec3 out(std::cos(angle), std::sin(angle), 0);
         const Vec3 across(-out.y, out.x, 0);
-        const Color color = i % 2 ? rgb(0x2F8BE0) : rgb(0xF05A7A);
-        const Vec3 a = out * 0.08f - across * 0.09f, b = out * radius - across * 0.16f;
-        const Vec3 c = out * radius + across * 0.16f, d = out * 0.08f + across * 0.09f;
+        const Color color = i % 3 == 0 ? rgb(0xF05A7A) : (i % 3 == 1 ? rgb(0x2F8BE0) : rgb(0x5FC4F0));
+        const Vec3 a = out * 0.08f - across * 0.03f, b = out * radius - across * 0.1f;
+        const Vec3 c = out * radius + across * 0.1f, d = out * 0.08f + across * 0.03f;
         const float z = length / 2;
         mesh.color(color).quad(a + Vec3(0, 0, -z), b + Vec3(0, 0, -z), b + Vec3(0, 0, z), a + Vec3(0, 0, z));
         mesh.quad(d + Vec3(0, 0, z), c + Vec3(0, 0, z), c + Vec3(0, 0, -z), d + Vec3(0, 0, -z));

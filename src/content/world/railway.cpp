@@ -124,9 +124,9 @@ void addCrossingDeck(Scenery& scenery) {
     }
 }
 
-/// A portal faced in stone, in the foot of a wooded hill that the line goes under.
-void addTunnel(Scenery& scenery, float x, float outwards) {
-    constexpr float kWidth = 11, kHeight = 7.5f, kFace = 34, kFaceHeight = 13;
+/// A portal faced in stone, in the foot of a wooded hill that the line goes under; the hill's middle lies `behind` it.
+void addTunnel(Scenery& scenery, float x, float outwards, float behind) {
+    constexpr float kWidth = 11, kHeight = 7.5f, kFace = 26, kFaceHeight = 12;
     const Site portal = scenery.at({x, 0, kLine}, outwards > 0 ? 90 : -90);  // looking into the tunnel
     MeshBuilder& face = portal.draw(Skin::Masonry, kPortal);
     // The face, around the mouth: two sides and a lintel with a parapet.
@@ -137,7 +137,7 @@ void addTunnel(Scenery& scenery, float x, float outwards) {
     block(face.color(rgb(0xB2AC9E)), {0, kFaceHeight, -1.0f}, {kFace + 0.6f, 0.6f, 2});
     // Inside it is dark, deep enough to hide a waiting train.
     MeshBuilder& bore = portal.draw(Skin::Plain, rgb(0x15171A));
-    constexpr float kDepth = 260;
+    constexpr float kDepth = 190;
     bore.quad({-kWidth / 2, 0, 0}, {-kWidth / 2, kHeight, 0}, {-kWidth / 2, kHeight, kDepth}, {-kWidth / 2, 0, kDepth});
     bore.quad({kWidth / 2, 0, kDepth}, {kWidth / 2, kHeight, kDepth}, {kWidth / 2, kHeight, 0}, {kWidth / 2, 0, 0});
     bore.quad({-kWidth / 2, kHeight, 0}, {-kWidth / 2, kHeight, kDepth}, {kWidth / 2, kHeight, kDepth},
@@ -153,9 +153,15 @@ void addTunnel(Scenery& scenery, float x, float outwards) {
         else
             shapes::wall(wing, from, to, 6);
     }
-    addHill(portal.at({0, 0, 150}), {190, 170}, 60);
+    // The line goes in between two spurs, under a hill behind them, all within the railway's strip of land and short of
+    // the world's edge.
+    for (const float s : {-1.0f, 1.0f}) {
+        addHill(portal.at({s * 58, 0, 30}), {48, 110}, 40);
+        portal.solid({s * 58, 0, 30}, {60, 30, 140});
+    }
+    addHill(portal.at({0, 0, behind}), {105, behind}, 60);
     // Nothing drives into the hill or round the portal into the bore.
-    portal.solid({0, 0, 110}, {kFace + 10, 30, 220});
+    portal.solid({0, 0, kDepth / 2}, {kFace + 10, 30, kDepth});
 }
 
 void addFences(Scenery& scenery) {
@@ -199,8 +205,8 @@ void addLine(Scenery& scenery) {
     addSleepers(scenery);
     addRails(scenery);
     addCrossingDeck(scenery);
-    addTunnel(scenery, kWestPortal, -1);
-    addTunnel(scenery, kEastPortal, 1);
+    addTunnel(scenery, kWestPortal, -1, 140);
+    addTunnel(scenery, kEastPortal, 1, 100);
     addFences(scenery);
     addVerges(scenery);
 }
