@@ -39,7 +39,7 @@ void addHall(const Site& hall) {
     const Site ceiling = hall.at({0, kHeight, 0}, euler(180, 0, 0));
     ceiling.draw(Skin::Plain, rgb(0xC4CBD2)).floor(kZero, {kInside, kLength});
     for (const float s : {-1.0f, 1.0f}) {
-        block(inside.color(kTrim), {s * (kInside / 2 - 0.01f), 1.1f, 0}, {0.02f, 0.25f, kLength - 0.2f});
+        block(hall.draw(Skin::Detail, kTrim), {s * (kInside / 2 - 0.01f), 1.1f, 0}, {0.02f, 0.25f, kLength - 0.2f});
     }
     for (const float end : {-1.0f, 1.0f}) {
         const Site face = hall.at({0, 0, end * (kLength / 2 + 0.21f)}, end > 0 ? 0 : 180);

@@ -31,11 +31,12 @@ void addWorkshop(const Site& shop) {
     // The fronts: a wide door in each, with a lintel over it.
     for (const float end : {-1.0f, 1.0f}) {
         const float z = end * (kLength / 2 - 0.15f);
+        MeshBuilder& front = shop.draw(Skin::Plain, rgb(0xD9D2C4));
         for (const float s : {-1.0f, 1.0f}) {
-            block(walls, {s * (kWidth / 2 - 1), 0, z}, {2, kHeight, 0.3f});
+            block(front, {s * (kWidth / 2 - 1), 0, z}, {2, kHeight, 0.3f});
             shop.solid({s * (kWidth / 2 - 1), 0, z}, {2, kHeight, 0.3f});
         }
-        block(walls, {0, 4.2f, z}, {kWidth - 4, kHeight - 4.2f, 0.3f});
+        block(front, {0, 4.2f, z}, {kWidth - 4, kHeight - 4.2f, 0.3f});
         MeshBuilder& shutter = shop.draw(Skin::Detail, rgb(0x8E969E));
         block(shutter, {0, 3.9f, z}, {kWidth - 4, 0.3f, 0.4f});
         const Site face = shop.at({0, 0, end * (kLength / 2 + 0.01f)}, end > 0 ? 0 : 180);

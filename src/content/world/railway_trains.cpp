@@ -158,10 +158,10 @@ void drawPost(const Site& site) {
         arm.draw(Skin::Fixture, rgb(0xD22A22)).box(kZero, {1.5f, 0.26f, 0.04f});
         arm.draw(Skin::Fixture, kWhite).box({0, 0, 0.025f}, {1.42f, 0.18f, 0.02f});
     }
-    mesh.color(rgb(0x2A2D31)).cylinder(kUp * 3.9f, kUp * 4.05f, 0.05f, 5);
-    mesh.color(rgb(0x3B3F45)).ellipsoid(kUp * 3.98f + Vec3(0, 0, -0.12f), {0.16f, 0.12f, 0.16f}, 8);
-    // The arm's motor housing at the foot, and its counterweight side.
-    mesh.color(rgb(0xE8C21C)).box({0.45f, 0, 0}, {0.5f, 1.2f, 0.5f});
+    MeshBuilder& fittings = site.draw(Skin::Fixture, rgb(0x3B3F45));
+    fittings.ellipsoid({0, 3.98f, -0.12f}, {0.16f, 0.12f, 0.16f}, 8);
+    // The arm's motor housing at the foot.
+    block(fittings.color(rgb(0xE8C21C)), {0.45f, 0, 0}, {0.5f, 1.2f, 0.5f});
     addBoard(site.at(kZero, 180), "건널목", {0, 2.45f, -0.06f}, {1.1f, 0.36f}, rgb(0xC62A22));
     site.solid({0.2f, 0, 0}, {0.9f, 4.4f, 0.6f});
     site.blot({1.6f, 1.6f}, 0.35f);
