@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "content/roads/markings.h"
 #include "content/scenery/shapes.h"
 #include "content/scenery/signs.h"
 #include "content/sounds/effects.h"
@@ -227,6 +228,13 @@ Animator& addArm(Object& parent, const Post& post) {
 
 void addCrossingPosts(Scenery& scenery) {
     for (const Post& post : kPosts) drawPost(scenery.at(post.place, post.heading));
+    // Each way, a stop line short of the barrier and the crossing's name before it, on the lanes that come to it.
+    for (const float way : {1.0f, -1.0f}) {
+        const float stop = kLine + way * (kFenceApart / 2 + 2.5f);
+        const Site lanes = scenery.at({-way * kLaneWidth, 0, stop}, way > 0 ? 180 : 0);
+        paintStopLine(lanes, 2 * kLaneWidth);
+        paintWords(lanes.at({0, 0, -12}), "철길건널목", 5);
+    }
 }
 
 void addTrains(Object& set, RigidBody& playerCar) {
