@@ -42,7 +42,7 @@ void addHall(const Site& hall) {
         block(hall.draw(Skin::Detail, kTrim), {s * (kInside / 2 - 0.01f), 1.1f, 0}, {0.02f, 0.25f, kLength - 0.2f});
     }
     for (const float end : {-1.0f, 1.0f}) {
-        const Site face = hall.at({0, 0, end * (kLength / 2 + 0.21f)}, end > 0 ? 0 : 180);
+        const Site face = hall.at({0, 0, end * (kLength / 2 + 0.21f)}, end > 0 ? 180 : 0);
         addBoard(face, "자동 세차 CAR WASH", {0, kHeight + 0.25f, 0}, {kInside + 0.8f, 0.42f}, kTrim);
     }
 }

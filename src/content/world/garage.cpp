@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "world/garage/garage_lift.h"
+#include "world/props/world_props.h"
 
 namespace kb::services {
 namespace {
@@ -39,7 +40,7 @@ void addWorkshop(const Site& shop) {
         block(front, {0, 4.2f, z}, {kWidth - 4, kHeight - 4.2f, 0.3f});
         MeshBuilder& shutter = shop.draw(Skin::Detail, rgb(0x8E969E));
         block(shutter, {0, 3.9f, z}, {kWidth - 4, 0.3f, 0.4f});
-        const Site face = shop.at({0, 0, end * (kLength / 2 + 0.01f)}, end > 0 ? 0 : 180);
+        const Site face = shop.at({0, 0, end * (kLength / 2 + 0.01f)}, end > 0 ? 180 : 0);
         addBoard(face, "정비 · 판금 REPAIR", {0, 4.85f, 0}, {6, 0.6f}, rgb(0xD2452A));
     }
     shop.draw(Skin::Plain, rgb(0x7A8087)).box({0, kHeight + 0.15f, 0}, {kWidth + 0.4f, 0.3f, kLength + 0.4f});
@@ -78,6 +79,30 @@ void drawPosts(const Site& site) {
     block(mesh, {0, 3.6f, 0}, {kPlatform.x + 1.3f, 0.25f, 0.5f});
 }
 
+/// Two leaves across a doorway, which slide aside in front of the wall while the player's car is in or near it.
+void addDoors(Object& garage, float end) {
+    constexpr float kLeaf = 3.5f, kSlide = 3.4f, kDoorHeight = 3.9f, kSeconds = 2;
+    const float z = end * (kLength / 2 + 0.08f);
+    Object& doorway = garage.addChild(end > 0 ? "DoorNorth" : "DoorSouth", {0, 0, z});
+    MeshBuilder mesh;
+    mesh.color(rgb(0x9AA3AB)).box({0, kDoorHeight / 2, 0}, {kLeaf, kDoorHeight, 0.08f});
+    for (int rib = 1; rib < 8; ++rib) {
+        mesh.color(rgb(0x7F8891)).box({0, rib * kDoorHeight / 8, end * 0.05f}, {kLeaf - 0.1f, 0.05f, 0.02f});
+    }
+    const MeshPtr leaf = mesh.build();
+    auto& door = doorway.addChild("AutoDoor").setLayer(Layer::Zone).add<AutoDoor>();
+    // From well out in front to just short of the car standing on the lift, so that the door is open before it.
+    door.object().add<BoxCollider>(Vec3(kWidth - 1, 3, 12), Vec3(0, 1.5f, end * 3)).setTrigger(true);
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& hinge = doorway.addChild(side < 0 ? "LeafL" : "LeafR");
+        Object& panel = hinge.addChild("Leaf", {side * kLeaf / 2, 0, 0});
+        panel.add<MeshRenderer>(leaf, materials::glossy(kWhite, 0.3f)).mergeable = false;
+        const AnimationClip slide = AnimationClip().move("Leaf", {{0, kZero}, {kSeconds, {side * kSlide, 0, 0}}});
+        Animator& animator = hinge.add<Animator>().addState(side < 0 ? "DoorAutoL" : "DoorAutoR", slide, "speed");
+        (side < 0 ? door.anim1 : door.anim2) = animator;
+    }
+}
+
 }  // namespace
 
 void addGarage(Scenery& scenery, Object& moving, GearSwich& hub) {
@@ -85,6 +110,8 @@ void addGarage(Scenery& scenery, Object& moving, GearSwich& hub) {
     addWorkshop(scenery.at(middle));
     drawPosts(scenery.at(middle + Vec3(0, 0, 0)));
 
+    Object& garage = moving.addChild("Workshop", middle);
+    for (const float end : {-1.0f, 1.0f}) addDoors(garage, end);
     Object& lift = moving.addChild("Lift", middle);
     Object& platform = addPlatform(lift);
     const AnimationClip raise = AnimationClip().move("Platform", {{0, kZero}, {kStage, kUp * kRise}});

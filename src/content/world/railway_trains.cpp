@@ -10,6 +10,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "engine/scene/assets.h"
+#include "world/props/world_props.h"
 #include "world/rides/trains.h"
 
 namespace kb::railway {
@@ -224,10 +225,31 @@ Animator& addArm(Object& parent, const Post& post) {
     return pivot.add<Animator>().addState("RailGateDown", lower).addState("RailGateUp", lower.reversed());
 }
 
+// A camera on a mast by the crossing that watches the northbound lanes, with a lamp that blinks while it records.
+constexpr Vec3 kCamera{13, 0, kLine - kFenceApart / 2 - 6};
+constexpr float kCameraHeight = 5.5f;
+
+void drawCameraMast(const Site& site) {
+    MeshBuilder& mesh = site.draw(Skin::Fixture, rgb(0xB4B9BF));
+    shapes::pole(mesh, kZero, kUp * kCameraHeight, 0.08f, 0.7f, 6);
+    mesh.color(rgb(0xE9ECEF)).box({-0.6f, kCameraHeight, 0}, {1.2f, 0.08f, 0.08f});
+    mesh.color(rgb(0xF3F4F5)).box({-1.15f, kCameraHeight - 0.22f, -0.1f}, {0.28f, 0.26f, 0.55f});
+    mesh.color(rgb(0x1B1E22)).box({-1.15f, kCameraHeight - 0.22f, -0.38f}, {0.18f, 0.16f, 0.02f});
+    addBoard(site, "CCTV 단속", {0, 3, -0.1f}, {1, 0.35f});
+    site.solid(kZero, {0.25f, kCameraHeight, 0.25f});
+}
+
+void addCameraLamp(Object& parent) {
+    Object& lamp = parent.addChild("CCTVLamp", kCamera + Vec3(-0.95f, kCameraHeight - 0.25f, -0.4f), euler(0, 180, 0));
+    lamp.add<Glow>(kWarningRed.withAlpha(0.9f), 0.35f).directional = true;
+    parent.addChild("CCTV").add<CCTV>().Sign1 = lamp;
+}
+
 }  // namespace
 
 void addCrossingPosts(Scenery& scenery) {
     for (const Post& post : kPosts) drawPost(scenery.at(post.place, post.heading));
+    drawCameraMast(scenery.at(kCamera));
     // Each way, a stop line short of the barrier and the crossing's name before it, on the lanes that come to it.
     for (const float way : {1.0f, -1.0f}) {
         const float stop = kLine + way * (kFenceApart / 2 + 2.5f);
@@ -254,6 +276,7 @@ void addTrains(Object& set, RigidBody& playerCar) {
     trains.TrainUpLight2 = south.set;
     trains.TrainLightLeft2 = south.left;
     trains.TrainLightRight2 = south.right;
+    addCameraLamp(crossing);
     trains.anim = addArm(crossing, kPosts[0]);
     trains.anim2 = addArm(crossing, kPosts[1]);
 }
