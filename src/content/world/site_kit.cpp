@@ -7,13 +7,10 @@ namespace kb::world {
 
 void carryRoad(Scenery& scenery, const Approach& approach, Vec2 to) {
     StreetPlan plan;
-    plan.junctions = {{"From", JunctionKind::End, approach.place}, {"To", JunctionKind::End, to}};
+    plan.junctions = {{"From", JunctionKind::End, approach.place, "", true}, {"To", JunctionKind::End, to, "", true}};
     plan.roads = {{"From", "To", approach.kind}};
     const StreetNetwork streets(std::move(plan));
-    constexpr float kVerge = 16;  // metres either side of the middle: lanes, kerb and footway
-    const Vec2 across = approach.place.x == to.x ? Vec2(kVerge, 0) : Vec2(0, kVerge);
-    const Rect land{glm::min(approach.place, to) - across, glm::max(approach.place, to) + across};
-    paveStreets(scenery, streets, land);
+    paveRoads(scenery, streets);
     paintStreets(scenery, streets);
 }
 

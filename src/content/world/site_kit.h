@@ -6,8 +6,8 @@
 
 namespace kb::world {
 
-/// Takes up the outer road at an approach and carries it straight on to `to`, paved and painted by the street kit. Its
-/// far end is a junction of the kind End: another approach, a gate or a turning place.
+/// Takes up the outer road at an approach and carries it straight on to `to`, paved and painted by the street kit, on
+/// ground that is there already. Its far end goes on too: into another approach, or onto a yard.
 void carryRoad(Scenery& scenery, const Approach& approach, Vec2 to);
 
 /// A trigger for the player's car over an area of the world, from the ground to that height.
