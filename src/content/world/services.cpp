@@ -39,7 +39,7 @@ void addYard(Scenery& scenery) {
     for (float x = park.min.x + 4; x < park.max.x - 3; x += 2.6f) {
         const Site bay = scenery.at({x, 0, park.min.y + 8.5f});
         paintBay(bay, {2.5f, 5.2f});
-        if (random.unit() < 0.4f) {
+        if (random.unit() < 0.15f) {
             addParkedCar(bay.at({0, 0, 0}, random.unit() < 0.5f ? 0 : 180), static_cast<TrafficKind>(random.index(5)));
         }
     }
