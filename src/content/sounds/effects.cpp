@@ -72,7 +72,7 @@ constexpr std::array<Row, kSoundEffectCount> kRows{{
     {CrossingBell, crossingBell, 1, -17, Use::Loop},
     {TrainRumble, trainRumble, 2.8f, -14, Use::Loop},
     {CarWash, carWash, 3, -19, Use::Loop},
-    {LiftMotor, liftMotor, 4.6f, -21},
+    {LiftMotor, liftMotor, 4.6f, -18},
     {Repair, repair, 3.2f, -19},
     {Monorail, monorail, 3, -20, Use::Loop},
     {Acknowledge, acknowledge, 0.3f, -17},

@@ -51,12 +51,16 @@ Wave carWash(float seconds) {
 
 Wave liftMotor(float seconds) {
     // A hydraulic pump: a hum with its whine, a rush of oil, starting and stopping with a thump.
-    Wave sound = Wave::tone(seconds, {{0, 60}, {0.4f, 100}, {seconds - 0.4f, 100}, {seconds, 70}},
-                            {1, 0.7f, 0.45f, 0.3f, 0.2f, 0.12f});
-    sound.add(Wave::noise(seconds, 41).bandPass(700, 1.2f), 0.25f);
+    const Curve<float> spinUp{{0, 0.6f}, {0.4f, 1}, {seconds - 0.4f, 1}, {seconds, 0.7f}};
+    Curve<float> hum = spinUp, whine = spinUp;
+    for (Keyframe<float>& key : hum) key.value *= 120;
+    for (Keyframe<float>& key : whine) key.value *= 760;
+    Wave sound = Wave::tone(seconds, hum, {1, 0.8f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.15f});
+    sound.add(Wave::tone(seconds, whine, {1, 0.3f}), 0.35f);
+    sound.add(Wave::noise(seconds, 41).bandPass(900, 1.2f), 0.5f);
     sound.envelope({{0, 0}, {0.3f, 1}, {seconds - 0.5f, 1}, {seconds, 0}});
     sound.add(knock({{70, 0.05f}, {210, 0.02f, 0.6f}}), 0.6f, seconds - 0.45f);
-    return std::move(sound.lowPass(3000));
+    return std::move(sound.lowPass(4000));
 }
 
 Wave repair(float seconds) {
