@@ -62,3 +62,26 @@ TEST(FreeWorld, TheCarParksWayOutLeadsIntoTownAndTheRoundaboutToThePlayground) {
 
 }  // namespace
 }  // namespace kb
+
+namespace kb {
+namespace {
+
+/// Ground under the roads through the railway and into the services, and no seam where they take up the outer roads.
+TEST(FreeWorld, TheRoadsThroughTheRailwayAndIntoTheServicesRunOnWithoutAGap) {
+    Playtest play({}, 30);
+    play.game.store().set(keys::kPlayMode, PlayMode::FreeDrive);
+    play.load(scenes::kTestCity);
+    play.wait(0.5f);
+    for (const Vec2 at : {Vec2(-5, -690), Vec2(-5, -701), Vec2(-5, -810), Vec2(5, -919), Vec2(5, -930), Vec2(690, -373),
+                          Vec2(701, -373), Vec2(760, -373), Vec2(800, -300)}) {
+        const std::optional<RayHit> ground = cast(play, {at.x, 3, at.y}, -kUp, 10);
+        ASSERT_TRUE(ground) << at.x << ", " << at.y;
+        EXPECT_NEAR(ground->point.y, 0.09f, 0.1f) << at.x << ", " << at.y;
+    }
+    EXPECT_TRUE(play.game.scene().find("CityOff/Railway/TrainCollider"));
+    EXPECT_TRUE(play.game.scene().find("CityOff/Services/GarageOnOff"));
+    EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kb

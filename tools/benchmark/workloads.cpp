@@ -13,6 +13,7 @@
 #include "content/scenes/parking_layout.h"
 #include "content/scenes/playground.h"
 #include "content/world/seaside_parts.h"
+#include "content/world/services.h"
 #include "engine/input/input.h"
 #include "harness/city_tour.h"
 #include "harness/course_candidate.h"
@@ -201,6 +202,20 @@ void driveIntoPark(Playtest& play, float seconds) {
     (void)driver.drive({.path = path, .speed = 30, .stopAtEnd = false, .timeLimit = seconds, .watch = untilTime});
 }
 
+/// To the level crossing from the north, over it and on south.
+void crossRailway(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    (void)driver.drive({.path = driver.ahead().straight(300).path, .speed = 20, .timeLimit = seconds});
+}
+
+/// Off the road into the car wash, and through it.
+void driveThroughWash(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    PathPen pen = driver.ahead();
+    pen.straight(services::kWash.x - 15 - pen.path.front().x).turn(-90, 15).straight(200);
+    (void)driver.drive({.path = pen.path, .speed = 12, .timeLimit = seconds});
+}
+
 }  // namespace
 
 const std::vector<Workload>& workloads() {
@@ -220,6 +235,8 @@ const std::vector<Workload>& workloads() {
         {kHighwayRegion, chooseFreeDrive, getReady, driveDownTheHighway},
         {kGroundsRegion, chooseFreeDrive, getReady, driveIntoTheGrounds},
         {kSeasideYard, chooseFreeDrive, getReady, driveIntoPark},
+        {kRailwayYard, chooseParking, getReady, crossRailway},
+        {kServicesYard, chooseParking, getReady, driveThroughWash},
     };
     return kAll;
 }

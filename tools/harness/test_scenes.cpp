@@ -25,6 +25,8 @@ void addTestScenes(Game& game) {
     for (const auto& [scene, region] : regions)
         game.scenes().add(std::string(scene), [region](Scene& into) { return buildRegionAlone(into, region); });
     game.scenes().add(std::string(kSeasideYard), buildSeasideYard);
+    game.scenes().add(std::string(kRailwayYard), buildRailwayYard);
+    game.scenes().add(std::string(kServicesYard), buildServicesYard);
 }
 
 }  // namespace kb

@@ -16,6 +16,8 @@ inline constexpr std::string_view kHighwayRegion = "HighwayRegion";
 inline constexpr std::string_view kGroundsRegion = "GroundsRegion";
 inline constexpr std::string_view kSeasideYard = "SeasideYard";
 inline constexpr float kSeasideStub = 160;  ///< Metres of road that lead to the seaside's approach in its yard.
+inline constexpr std::string_view kRailwayYard = "RailwayYard";
+inline constexpr std::string_view kServicesYard = "ServicesYard";
 
 inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
 inline constexpr float kTestSlope = 0.125f;
@@ -39,5 +41,9 @@ SceneBuild buildRegionYard(Scene& scene);
 SceneBuild buildRegionAlone(Scene& scene, std::string_view region);
 /// The seaside on flat ground, the real car and HUD on the road that leads to it, heading for its gate.
 SceneBuild buildSeasideYard(Scene& scene);
+/// The railway and the services on level ground with their roads, the car on the road to the level crossing from the
+/// north, or on the road into the services.
+SceneBuild buildRailwayYard(Scene& scene);
+SceneBuild buildServicesYard(Scene& scene);
 
 }  // namespace kb

@@ -70,6 +70,12 @@ constexpr std::array<Row, kSoundEffectCount> kRows{{
          return siren(seconds, {{0, 750}, {0.04f, 1500}, {0.08f, 750}});
      },
      0.96f, -19, Use::Loop},
+    {CrossingBell, crossingBell, 1, -17, Use::Loop},
+    {TrainRumble, trainRumble, 2.8f, -14, Use::Loop},
+    {CarWash, carWash, 3, -19, Use::Loop},
+    {LiftMotor, liftMotor, 4.6f, -18},
+    {Repair, repair, 3.2f, -19},
+    {Monorail, monorail, 3, -20, Use::Loop},
     {Acknowledge, acknowledge, 0.3f, -17},
     {DingDong, dingDong, 1.4f, -16},
     {Deduction, deduction, 1.1f, -15},

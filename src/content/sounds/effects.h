@@ -39,6 +39,13 @@ enum class SoundEffect {
     SirenYelp,
     SirenTwoTone,
     SirenWarble,
+    // The world round the roads
+    CrossingBell,  ///< Loop.
+    TrainRumble,   ///< Loop.
+    CarWash,       ///< Loop.
+    LiftMotor,
+    Repair,
+    Monorail,  ///< Loop.
     // The examiner
     Acknowledge,
     DingDong,

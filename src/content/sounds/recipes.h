@@ -66,6 +66,15 @@ Wave turbine(float seconds);
 /// Repeats one cycle of its pitch, in hertz, which must fit the loop a whole number of times.
 Wave siren(float seconds, const Curve<float>& cycle);
 
+// The world round the roads
+
+Wave crossingBell(float seconds);
+Wave trainRumble(float seconds);
+Wave carWash(float seconds);
+Wave liftMotor(float seconds);
+Wave repair(float seconds);
+Wave monorail(float seconds);
+
 // The examiner and the menus
 
 Wave acknowledge(float seconds);

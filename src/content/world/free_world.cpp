@@ -35,6 +35,8 @@ SceneBuild buildFreeWorld(Scene& scene, DriveSettings settings) {
     const world::SiteContext site{scene.add("CityOff"), hub};
     addSurroundings(site.group);
     world::addSeaside(site);
+    world::addRailway(site);
+    world::addServices(site);
     co_yield 0.8f;
 
     scene.add("CityOnOff").add<CityOnOff_Chk>();
