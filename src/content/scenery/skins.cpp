@@ -19,7 +19,7 @@ MaterialPtr brightened(MaterialPtr material, Hour hour) {
 MaterialPtr facade(Assets& assets, std::string_view art, Hour hour) {
     const TexturePtr texture = assets.art(art);
     if (hour == Hour::Day) return brightened(materials::matt(kWhite, texture), hour);
-    return materials::emissive(kWhite, kWhite, texture, textures::litWindows(texture->picture(), kFacadeCells));
+    return materials::emissive(kWhite, kWhite, texture, textures::litWindows(Assets::artPicture(art), kFacadeCells));
 }
 
 MaterialPtr seeThrough(TexturePtr texture) {

@@ -12,6 +12,9 @@ class Texture {
 public:
     bool repeats = true;  ///< On meshes; the interface never repeats a picture.
     bool mipmapped = true;
+    /// Whether the pixels stay once the GPU has them: only for a picture that is edited bit by bit. Others are let go
+    /// then, since the GPU is all that reads them; their size stays.
+    bool keepsPicture = false;
 
     explicit Texture(Picture picture) : picture_(std::move(picture)) {}
 
@@ -33,9 +36,15 @@ public:
 
     unsigned version() const { return version_; }
     GpuSlot& gpu() const { return gpu_; }
+    /// Called by the device once it holds a copy.
+    void sent() const {
+        if (keepsPicture) return;
+        picture_.pixels.clear();
+        picture_.pixels.shrink_to_fit();
+    }
 
 private:
-    Picture picture_;
+    mutable Picture picture_;
     unsigned version_ = 1;
     mutable GpuSlot gpu_;
 };

@@ -8,11 +8,13 @@
 namespace kb {
 
 std::shared_ptr<Texture> Assets::art(std::string_view name) {
-    return get<Texture>(name, [name] {
-        std::optional<Picture> picture = Picture::load(assetPath(fmt::format("art/{}.png", name)));
-        if (!picture) throw Miss(fmt::format("no art \"{}\"", name));
-        return std::make_shared<Texture>(std::move(*picture));
-    });
+    return get<Texture>(name, [name] { return std::make_shared<Texture>(artPicture(name)); });
+}
+
+Picture Assets::artPicture(std::string_view name) {
+    std::optional<Picture> picture = Picture::load(assetPath(fmt::format("art/{}.png", name)));
+    if (!picture) throw Miss(fmt::format("no art \"{}\"", name));
+    return std::move(*picture);
 }
 
 void Assets::releaseUnused() {

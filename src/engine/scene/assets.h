@@ -10,6 +10,7 @@
 namespace kb {
 
 class Texture;
+struct Picture;
 
 /// Shares meshes, textures, materials and clips by name, so that each is made once however many objects use it.
 class Assets {
@@ -28,6 +29,8 @@ public:
 
     /// The picture drawn in assets/art/<name>.svg. Throws Miss if there is none.
     std::shared_ptr<Texture> art(std::string_view name);
+    /// Its pixels, read afresh: a texture that has been drawn no longer holds them.
+    static Picture artPicture(std::string_view name);
 
     /// Frees every asset that nothing else holds.
     void releaseUnused();

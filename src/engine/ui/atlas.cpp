@@ -33,6 +33,7 @@ glm::ivec2 Atlas::reserve(glm::ivec2 size) {
     const int height = std::min((size.y + kShelfStep - 1) / kShelfStep * kShelfStep, pageSize_);
     if (!page_) {
         page_ = std::make_shared<Texture>(Picture(pageSize_, pageSize_, kClear));
+        page_->keepsPicture = true;  // each new figure is added to what is there
         page_->repeats = false;
         page_->mipmapped = mipmapped_;
         shelves_.clear();

@@ -77,6 +77,24 @@ TEST_F(DrawingTest, AMaskSlidesByItsOwnOffsetAndAPatternLiesInTheWorld) {
     EXPECT_TRUE(shows(kRed, {0.75f, 0.5f}));
 }
 
+/// The GPU's copy is all that a drawn texture needs; one that is edited bit by bit keeps its pixels.
+TEST_F(DrawingTest, ADrawnTextureLetsGoOfItsPixelsAndLooksTheSame) {
+    const auto red = std::make_shared<Texture>(Picture(8, 8, kRed));
+    const auto kept = std::make_shared<Texture>(Picture(8, 8, kRed));
+    kept->keepsPicture = true;
+    const Vec3 place(2, 2, 4);
+    const Vec2 at = Vec2(camera.worldToScreen(place)) / static_cast<float>(kSide);
+    MeshRenderer& square = addSquare(place, materials::unlit(kWhite, red), 0.5f);
+    EXPECT_GT(seen(at).r, 0.9f);
+    EXPECT_TRUE(red->picture().pixels.empty());
+    EXPECT_EQ(red->width(), 8);
+    EXPECT_GT(seen(at).r, 0.9f);  // drawn again from the GPU's copy
+
+    square.materials[0] = materials::unlit(kWhite, kept);
+    EXPECT_GT(seen(at).r, 0.9f);
+    EXPECT_EQ(kept->picture().pixels.size(), 64u);
+}
+
 TEST_F(DrawingTest, DecalsCoverTheGroundAndEachOtherInOrderFarFromTheOrigin) {
     const Vec3 far(900, 0, 900);
     camera.object().setPosition(far + Vec3(0, 1.5f, 0)).setRotation(euler(2, 31, 0));

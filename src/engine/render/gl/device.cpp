@@ -136,6 +136,7 @@ GLuint Device::bind(int unit, const Texture& texture, Filter filter, bool mayRep
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (std::exchange(copy.version, texture.version()) != texture.version()) {
         copy.send(texture);
+        texture.sent();
         copy.sampling.reset();
     }
     const std::pair sampling(filter, mayRepeat && texture.repeats);
