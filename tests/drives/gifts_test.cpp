@@ -5,8 +5,11 @@
 #include "common/tags.h"
 #include "content/open_city/open_city.h"
 #include "content/open_city/open_city_plan.h"
+#include "content/world/seaside_parts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "harness/city_tour.h"
+#include "harness/test_scenes.h"
 #include "support/drive_test.h"
 
 namespace kb {
@@ -22,9 +25,9 @@ struct Find {
 void expectCollected(Drive& drive, const Find& find, Path path) {
     EXPECT_FALSE(isUnlocked(drive.play.game.store(), find.car));
     drive.driver.getReady();
-    path.insert(path.begin(), drive.position());
+    if (distance(path.front(), drive.position()) > 5) path.insert(path.begin(), drive.position());
     try {
-        const LegReport report = drive.driver.drive({.path = path, .speed = 25, .timeLimit = 90});
+        const LegReport report = drive.driver.drive({.path = path, .speed = 25, .timeLimit = 240});
         ADD_FAILURE() << "arrived without the box: " << report.outcome << " at " << drive.position().x << ", "
                       << drive.position().z;
     } catch (const Miss&) {
@@ -53,6 +56,32 @@ TEST(Gifts, TheMclarensBoxWaitsAtTheEndOfTheOpenCitysPier) {
     drive.play.wait(1);
     expectCollected(drive, find,
                     {pier.at(pier.length() - 60, pier.laneOffset(1)).position, pier.at(pier.length() - 5, 0).position});
+}
+
+/// In at the seaside's gate, then along the way to the park or to the promenade.
+Path toSeaside(Drive& drive, std::string_view end, float along) {
+    const StreetNetwork& streets = seaside::streets();
+    const Carriageway& to = streets.way("SeasideCircle", end);
+    return throughJunction(drive.position(), streets.way("SeasideGate", "SeasideCircle"), to, along);
+}
+
+TEST(Gifts, TheMotorbikesBoxWaitsInTheParkAndTheG70sOnTheBeach) {
+    {
+        const Find find{Car::Motorbike, kSeasideYard, PlayMode::FreeDrive};
+        Drive drive({.scene = find.scene, .mode = find.mode, .framesPerSecond = 30});
+        Path path = toSeaside(drive, "ParkGate", 30);
+        path.push_back({seaside::kParkGate.x, 0, 620});
+        expectCollected(drive, find, path);
+    }
+    {
+        const Find find{Car::G70, kSeasideYard, PlayMode::FreeDrive};
+        Drive drive({.scene = find.scene, .mode = find.mode, .framesPerSecond = 30});
+        const Carriageway& promenade = seaside::streets().way("SeasideCircle", "Promenade");
+        Path path = toSeaside(drive, "Promenade", promenade.open().to - promenade.open().from);
+        const float z = path.back().z;
+        path.insert(path.end(), {{seaside::kWaterline - 40, 0, z}, {seaside::kWaterline - 40, 0, z + 80}});
+        expectCollected(drive, find, path);
+    }
 }
 
 TEST(Gifts, ThreeMinutesOfFreeDrivingEarnTheCamaro) {

@@ -1,6 +1,7 @@
 // The seaside east of the city: a road from the ring road's east side to a roundabout, and from there drives to the
 // park's gate, to the promenade above the beach and to a lookout. The sea beyond the beach runs on to the horizon.
 
+#include "content/pickups/pickups.h"
 #include "content/roads/paving.h"
 #include "content/scenery/backdrop.h"
 #include "content/scenery/barriers.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "menu/gifts.h"
 #include "world/zones/area_zones.h"
 
 namespace kb::seaside {
@@ -100,6 +102,9 @@ void addSeaside(const SiteContext& site) {
     const Shore shore = addShore(root, scenery);
     addProps(park.group, scenery, site);
     scenery.finish();
+    // Where the showroom's hints send the player: on the path between the park's ponds, and along the sand.
+    addGiftBox<CarGift_Bike>(root, "CarGift_Bike", {kParkGate.x, 0, 600}, kGiftGreen);
+    addGiftBox<CarGift_G70>(root, "CarGift_G70", {kWaterline - 40, 0, kPromenadeEnd.y + 60}, kGiftBlue);
 
     // The park is shown from the moment the car comes in at the gate; leaving the seaside puts the city's sun back.
     Object& sun = addCitySun(root);
