@@ -1,8 +1,10 @@
 // Out of town to each region and back, by touches alone.
 
+#include "common/scene_names.h"
 #include "content/course/layout.h"
 #include "drives/region_drive.h"
 #include "engine/scene/assets.h"
+#include "menu/gifts.h"
 
 namespace kb {
 namespace {
@@ -44,6 +46,27 @@ TEST(Regions, TheMountainInSummerIsDrivenToTheTopAndBackAndTheCityComesBack) {
     yard.press("CityOnBtn");
     EXPECT_TRUE(yard.cityShown());
     EXPECT_FALSE(yard.halted());
+}
+
+/// Up the mountain and into the middle of the turning place at the top.
+TEST(Regions, TheLykansGiftBoxWaitsAtTheMountainLookout) {
+    RegionDrive yard(0);
+    yard.drive.driver.getReady();
+    yard.driveToBoundary(yard.outOfTown(mountainRoad(), 60), 40);
+    yard.press("SummerBtn");
+    EXPECT_FALSE(isUnlocked(yard.drive.play.game.store(), Car::Lykan));
+    const Path up = inLane(mountainRoad());
+    const Pose top = paths::poseAt(mountainRoad(), paths::lengthOf(mountainRoad()));
+    Path path = paths::slice(up, 0, paths::lengthOf(up) - 10);
+    path.push_back(top.position + top.rotation * Vec3(0, 0, regions::kLookoutRadius - 2));
+    try {
+        yard.driveAlong(path, 40);
+        ADD_FAILURE() << "no box at the top";
+    } catch (const Miss&) {
+        // The driver's car went with the scene that the box took the player from.
+    }
+    EXPECT_TRUE(yard.drive.play.waitUntil([&] { return yard.drive.play.game.scene().name() == scenes::kShowroom; }, 5));
+    EXPECT_TRUE(isUnlocked(yard.drive.play.game.store(), Car::Lykan));
 }
 
 }  // namespace

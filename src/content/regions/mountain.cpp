@@ -1,6 +1,7 @@
 // The mountain west of the airport: a road that winds up a valley from the world's edge to a lookout at the top, where
 // it ends in a place to turn. One builder makes it in summer and under snow.
 
+#include "content/pickups/pickups.h"
 #include "content/regions/alignment.h"
 #include "content/regions/country_road.h"
 #include "content/regions/regions.h"
@@ -11,6 +12,7 @@
 #include "content/scenery/ground.h"
 #include "content/scenery/shapes.h"
 #include "content/world/world_map.h"
+#include "menu/gifts.h"
 
 namespace kb::regions {
 namespace {
@@ -183,6 +185,10 @@ void buildMountain(Object& top, bool winter) {
     addSigns(scenery);
     addDistance(scenery, season);
     scenery.finish();
+    // In the middle of the turning place at the top, as the Lykan's hint says.
+    const Pose end = paths::poseAt(road(), paths::lengthOf(road()));
+    addGiftBox<CarGift_Lykan>(top, "CarGift_Lykan", end.position + end.rotation * Vec3(0, 0, kLookoutRadius - 2),
+                              kGiftGold);
 }
 
 }  // namespace kb::regions
