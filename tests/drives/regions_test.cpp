@@ -69,6 +69,24 @@ TEST(Regions, TheLykansGiftBoxWaitsAtTheMountainLookout) {
     EXPECT_TRUE(isUnlocked(yard.drive.play.game.store(), Car::Lykan));
 }
 
+/// Down the highway and round its loop in the lane by the island.
+TEST(Regions, TheVenenosGiftBoxWaitsInTheHighwaysLoop) {
+    RegionDrive yard(1);
+    yard.drive.driver.getReady();
+    yard.driveToBoundary(yard.outOfTown(highwayLanes(), 60), 60);
+    yard.press("CityHighWayBtn");
+    EXPECT_FALSE(isUnlocked(yard.drive.play.game.store(), Car::Veneno));
+    const Path lanes = inLane(highwayLanes(), regions::kMedian + kLaneWidth / 2);
+    try {
+        yard.driveAlong(paths::slice(lanes, 0, paths::lengthOf(lanes) / 2 + 30), 70);
+        ADD_FAILURE() << "no box in the loop";
+    } catch (const Miss&) {
+        // The driver's car went with the scene that the box took the player from.
+    }
+    EXPECT_TRUE(yard.drive.play.waitUntil([&] { return yard.drive.play.game.scene().name() == scenes::kShowroom; }, 5));
+    EXPECT_TRUE(isUnlocked(yard.drive.play.game.store(), Car::Veneno));
+}
+
 }  // namespace
 }  // namespace kb
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "content/pickups/pickups.h"
 #include "content/regions/alignment.h"
 #include "content/regions/country_road.h"
 #include "content/regions/regions.h"
@@ -12,6 +13,7 @@
 #include "content/scenery/buildings.h"
 #include "content/scenery/furniture.h"
 #include "content/world/world_map.h"
+#include "menu/gifts.h"
 
 namespace kb::regions {
 namespace {
@@ -133,6 +135,11 @@ void buildHighway(Object& top) {
     addSigns(scenery);
     addPlain(scenery);
     scenery.finish();
+    // Half way round the loop at the end, in the lane next to its island, as the Veneno's hint says.
+    const Path& lanes = highwayLanes();
+    const Pose apex = paths::poseAt(lanes, paths::lengthOf(lanes) / 2);
+    addGiftBox<CarGift_Veneno>(top, "CarGift_Veneno",
+                               apex.position + apex.rotation * kRight * (kMedian + kLaneWidth / 2), kGiftRed);
 }
 
 }  // namespace kb::regions
