@@ -83,13 +83,13 @@ void addTerminal(Scenery& scenery) {
     pave(scenery, {{kTerminalX - kHalfPassage, kTerminalFront}, {kTerminalX + kHalfPassage, kTerminalBack}},
          Surface::Blocks);
     // A canopy over the forecourt, and the name along the roof.
-    const Site front = scenery.at({kTerminalX, 0, kTerminalFront}, 180);
-    front.draw(Skin::Plain, rgb(0xE9ECEF)).box({0, 7, 6}, {180, 0.6f, 12});
+    const Site front = scenery.at({kTerminalX, 0, kTerminalFront});
+    front.draw(Skin::Plain, rgb(0xE9ECEF)).box({0, 7, -6}, {180, 0.6f, 12});
     for (float x = -84; x <= 84; x += 24)
-        shapes::pole(front.draw(Skin::Fixture, kWhite), {x, 0, 11}, {x, 7, 11}, 0.35f);
-    front.write("국제공항  AIRPORT", {0, 12.5f, 0.1f}, {60, 3}, rgb(0x1F3C66));
-    addBoard(front.at({0, 0, 0.1f}), "출발 Departures", {-30, 9, 0}, {18, 1.6f});
-    addBoard(front.at({0, 0, 0.1f}), "도착 Arrivals", {30, 9, 0}, {18, 1.6f});
+        shapes::pole(front.draw(Skin::Fixture, kWhite), {x, 0, -11}, {x, 7, -11}, 0.35f);
+    front.write("국제공항  AIRPORT", {0, 12.5f, -0.1f}, {60, 3}, rgb(0x1F3C66));
+    addBoard(front.at({0, 0, -0.1f}), "출발 Departures", {-30, 9, 0}, {18, 1.6f});
+    addBoard(front.at({0, 0, -0.1f}), "도착 Arrivals", {30, 9, 0}, {18, 1.6f});
 }
 
 /// A glass leaf that slides aside into the wall, and back, run by AutoDoor.
@@ -155,11 +155,10 @@ void addStairCar(Object& airport, Scenery& scenery) {
     liner.draw(Skin::Plain, rgb(0xD6DADF)).box({0, 2.4f, -1}, {34, 0.5f, 5});
     for (const float x : {-7.0f, 7.0f})
         liner.draw(Skin::Plain, rgb(0x9AA3AE)).cylinder({x, 1.4f, 3}, {x, 1.4f, -1.5f}, 1.1f, 10);
-    for (const float x : {-2.12f, 2.12f}) {
-        const Site side = liner.at({x, 0, 0}, x > 0 ? 90.0f : -90.0f);
-        for (float z = -14; z < 14; z += 1.6f)
-            shapes::panel(side.draw(Skin::Lamp, rgb(0x1D2A3A)), {z, 4.2f, 0.01f}, {0.45f, 0.6f});
-        shapes::panel(side.draw(Skin::Plain, rgb(0x2456A6)), {0, 3.4f, 0.01f}, {30, 0.35f});
+    for (const float x : {-2.1f, 2.1f}) {
+        MeshBuilder& windows = liner.draw(Skin::Lamp, rgb(0x1D2A3A));
+        for (float z = -14; z < 14; z += 1.6f) windows.box({x, 4.2f, z}, {0.06f, 0.6f, 0.45f});
+        liner.draw(Skin::Plain, rgb(0x2456A6)).box({x, 3.4f, 0}, {0.06f, 0.35f, 30});
     }
     liner.solid({0, 0, 0}, {4.2f, 5.7f, 34});
     liner.blot({30, 40}, 0.3f);

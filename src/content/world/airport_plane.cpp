@@ -119,8 +119,7 @@ void addHull(Object& plane) {
         for (const float end : {-1.0f, 1.0f})
             site.draw(Skin::Plain, kHullWhite)
                 .box({x, (kGlassFrom + kGlassTo) / 2, end * (kEnd - 1)}, {0.3f, kGlassTo - kGlassFrom, 2});
-        const Site side = site.at({x + (x > 0 ? 0.06f : -0.06f), 0, 0}, x > 0 ? 90.0f : -90.0f);
-        shapes::panel(side.draw(Skin::Plain, kStripe), {0, 1.9f, 0}, {2 * kEnd - 2, 0.4f});
+        site.draw(Skin::Plain, kStripe).box({x + (x > 0 ? 0.05f : -0.05f), 1.9f, 0}, {0.04f, 0.4f, 2 * kEnd - 2});
     }
     // The nose and the tail, which sweeps up over the rear ramp.
     site.draw(Skin::Plain, kHullWhite).cone({0, 6.6f, -kEnd}, {0, 7.6f, -kEnd - 15}, 1.5f, 0.5f, 10);

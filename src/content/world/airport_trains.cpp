@@ -27,9 +27,8 @@ void addTrainBody(Object& train, Color livery) {
         const float z = (car - 1) * kCar;
         site.draw(Skin::Plain, kWhite).roundedBox({0, 2.0f, z}, {2.8f, 2.9f, kCar - 0.5f}, 0.6f, 2);
         for (const float x : {-1.41f, 1.41f}) {
-            const Site side = site.at({x, 0, z}, x > 0 ? 90.0f : -90.0f);
-            shapes::panel(side.draw(Skin::Lamp, rgb(0x203040)), {0, 2.4f, 0}, {kCar - 2.5f, 1.1f});
-            shapes::panel(side.draw(Skin::Plain, livery), {0, 1.2f, 0.01f}, {kCar - 0.8f, 0.35f});
+            site.draw(Skin::Lamp, rgb(0x203040)).box({x, 2.4f, z}, {0.05f, 1.1f, kCar - 2.5f});
+            site.draw(Skin::Plain, livery).box({x, 1.2f, z}, {0.05f, 0.35f, kCar - 0.8f});
         }
     }
     for (const float end : {-1.0f, 1.0f}) {

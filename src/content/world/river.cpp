@@ -26,6 +26,7 @@ using namespace river;
 
 constexpr Color kWaterBlue = rgb(0x2F86A8), kEmbankment = rgb(0xB7AE9C);
 constexpr float kBridgeHalf = 12.5f;  // the carriageway and both footways
+constexpr float kMeadow = -0.05f;     // the banks' grass, just under the roads that cross it
 
 StreetPlan riverPlan() {
     const auto& [south, north] = kRiverApproaches;
@@ -128,8 +129,8 @@ void addJetty(Scenery& scenery, float x, float bankEdge, float head, float yardZ
 }
 
 void addBanks(Scenery& scenery) {
-    addGround(scenery, {{kRiver.min.x, kRiver.min.y}, {kRiver.max.x, kSouthEdge}}, Surface::Grass);
-    addGround(scenery, {{kRiver.min.x, kNorthEdge}, {kRiver.max.x, kRiver.max.y}}, Surface::Grass);
+    addGround(scenery, {{kRiver.min.x, kRiver.min.y}, {kRiver.max.x, kSouthEdge}}, Surface::Grass, kMeadow);
+    addGround(scenery, {{kRiver.min.x, kNorthEdge}, {kRiver.max.x, kRiver.max.y}}, Surface::Grass, kMeadow);
     addBankEdge(scenery, kSouthEdge, 1,
                 {{-kBridgeHalf - 1, kBridgeHalf + 1},
                  {kSouthJettyX - kJettyWidth / 2, kSouthJettyX + kJettyWidth / 2},
@@ -137,9 +138,13 @@ void addBanks(Scenery& scenery) {
     addBankEdge(
         scenery, kNorthEdge, -1,
         {{-kBridgeHalf - 1, kBridgeHalf + 1}, {kNorthJettyX - kJettyWidth / 2, kNorthJettyX + kJettyWidth / 2}});
+    addHill(scenery.at({kRiver.min.x - 60, 0, (kSouthEdge + kNorthEdge) / 2}), {120, 260}, 70);
+}
+
+/// What stands on the banks: the jetties, and trees, lamps and benches along both, clear of the roads.
+void addBankside(Scenery& scenery) {
     addJetty(scenery, kSouthJettyX, kSouthEdge, kSouthJettyTo, kSouthBankRoad);
     addJetty(scenery, kNorthJettyX, kNorthEdge, kNorthJettyTo, kNorthBankRoad);
-    // Trees and lamps along both banks, clear of the roads, and hills closing the west end.
     for (const float z : {kRiver.min.y + 8, kNorthEdge + 22}) {
         for (float x = kRiver.min.x + 20; x < kRiver.max.x - 10; x += 28) {
             if (std::abs(x) < 40 || (x > -680 && x < -420)) continue;
@@ -154,7 +159,6 @@ void addBanks(Scenery& scenery) {
         addBench(scenery.at({x + 12, 0, kSouthEdge - 3}, 180));
         addStreetLamp(scenery.at({x, 0, kNorthEdge + 2}, 270));
     }
-    addHill(scenery.at({kRiver.min.x - 60, 0, (kSouthEdge + kNorthEdge) / 2}), {120, 260}, 70);
 }
 
 /// The ramp to the water, with its warning sign.
@@ -229,28 +233,30 @@ void addWaterJump(Object& river, const SiteContext& site) {
 }  // namespace
 
 void addRiver(const SiteContext& site) {
+    // The water, the banks and the bridge are seen from farther off than the rest of the riverside.
+    Object& water = site.group.addChild("RiverWater");
+    Scenery surface(water);
+    layRoads(surface, riverStreets());
+    addWater(surface);
+    addBanks(surface);
+    addBridge(surface);
+    surface.finish();
+    addZone(site.group, "WaterCollider", grown(kRiver, 150), 80).add<WaterCollider>().group = water;
+    water.setActive(false);
+
     Object& river = site.group.addChild("Riverside");
     Scenery scenery(river.addChild("RiverScenery"));
-    layRoads(scenery, riverStreets());
-    addBanks(scenery);
-    addBridge(scenery);
+    addBankside(scenery);
     addJumpRamp(scenery);
     scenery.finish();
     addFerry(river, site);
     addRecovery(river, site);
     addWaterJump(river, site);
 
-    // The water is seen from farther off than the rest of the riverside.
-    Object& water = site.group.addChild("RiverWater");
-    Scenery surface(water);
-    addWater(surface);
-    surface.finish();
-    addZone(site.group, "WaterCollider", grown(kRiver, 150), 80).add<WaterCollider>().group = water;
-
     // The ferry's signs come up as the car nears either end of the bridge.
     Object& signs = site.group.addChild("FerrySigns");
     Scenery boards(signs);
-    for (const auto& [z, heading] : {std::pair(kSouthBankRoad - 40, 0.0f), std::pair(kNorthBankRoad + 40, 180.0f)}) {
+    for (const auto& [z, heading] : {std::pair(kRiver.min.y + 12, 0.0f), std::pair(kRiver.max.y - 12, 180.0f)}) {
         const Site place = boards.at({heading == 0 ? 13.5f : -13.5f, 0, z}, heading);
         addSignboard(place, "← 나루터 Ferry", {6, 1.4f}, 2.4f, rgb(0x1F8A70));
     }
