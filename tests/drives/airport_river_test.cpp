@@ -1,7 +1,12 @@
 // The airport and the river by fingers alone: into the plane, round its flight and out again; across on the ferry.
 
+#include "common/layers.h"
+#include "common/tags.h"
 #include "content/world/airport_layout.h"
 #include "content/world/river_layout.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "support/drive_test.h"
 #include "world/rides/rides.h"
@@ -72,6 +77,27 @@ TEST_F(Airport, TheCarDrivesIntoThePlaneRidesItsWholeFlightAndDrivesOffAgain) {
     EXPECT_FALSE(drive.car.object().isWithin(*plane.ParentObject));
     EXPECT_LT(drive.position().y, 1);
     EXPECT_GT(drive.position().z, kStand.z + kHoldLength / 2 + kRampLength);
+}
+
+/// A traffic car dropped into the plane's hold and onto a gate's zone sets nothing off.
+TEST_F(Airport, TrafficSetsNothingOff) {
+    using namespace airport;
+    const auto addTraffic = [&](Vec3 at) {
+        Object& car = scene.add("Traffic", at).setLayer(Layer::AICar);
+        car.tag = tags::kTraffic;
+        car.add<BoxCollider>(Vec3(1.8f, 1.4f, 4.4f), kUp * 0.7f);
+        car.add<RigidBody>().mass = 1400;
+        return Ref<Object>(car);
+    };
+    Object& airport = *scene.root().find("CityOff/Airport");
+    airport.setActive(true);  // as if the player were there
+    const Ref<Object> inHold = addTraffic(kStand + Vec3(0, kHoldFloor + 0.3f, 0));
+    addTraffic({kServiceX, 0.3f, 60});
+    drive.hands.wait(25);
+    EXPECT_FALSE(flight.isMoving);
+    EXPECT_LT(distance(plane.Plane->position(), kStand), 0.01f);
+    EXPECT_FALSE(inHold->isWithin(*plane.ParentObject));
+    EXPECT_EQ(airport.find("ServiceGate/Boom")->get<Animator>()->state(), "");
 }
 
 class River : public testing::Test {
