@@ -9,6 +9,7 @@
 #include "content/scenery/ground.h"
 #include "content/scenery/parked_cars.h"
 #include "content/scenery/shapes.h"
+#include "content/streets/kerb_lines.h"
 #include "content/world/airport_layout.h"
 #include "content/world/airport_parts.h"
 #include "content/world/site_parts.h"
@@ -54,6 +55,16 @@ StreetPlan airportPlan() {
 const StreetNetwork& airportStreets() {
     static const StreetNetwork kStreets(airportPlan());
     return kStreets;
+}
+
+/// Trees and lamps along both sides of the road through the airport.
+void lineRoad(Scenery& scenery) {
+    for (const Carriageway& way : airportStreets().carriageways()) {
+        if (way.road.kind != RoadKind::Ring) continue;
+        const Path kerb = kerbAlong(way);
+        const float length = paths::lengthOf(kerb);
+        if (length > 30) lineStreet(scenery, paths::slice(kerb, 10, length - 10), Tree::Zelkova, 16);
+    }
 }
 
 void pave(Scenery& scenery, const Rect& area, Surface surface) {
@@ -321,6 +332,7 @@ void addAirport(const SiteContext& site) {
     Object& airport = site.group.addChild("Airport");
     Scenery scenery(airport.addChild("AirportScenery"));
     layRoads(scenery, airportStreets());
+    lineRoad(scenery);
     addTerminal(scenery);
     addApron(scenery);
     addRunway(scenery);
