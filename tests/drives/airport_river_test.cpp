@@ -2,12 +2,16 @@
 
 #include "common/layers.h"
 #include "common/tags.h"
+#include "common/scene_names.h"
+#include "content/city/city_plan.h"
+#include "content/scenery/paths.h"
 #include "content/world/airport_layout.h"
 #include "content/world/river_layout.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
+#include "harness/city_tour.h"
 #include "support/drive_test.h"
 #include "world/rides/rides.h"
 
@@ -25,19 +29,12 @@ Path then(Path path, const PathPen& pen) {
     return path;
 }
 
-class Airport : public testing::Test {
-protected:
-    Drive drive{{.scene = kAirportYard}};
-    Scene& scene = drive.play.game.scene();
-    Airplane& plane = *scene.root().getAllBelow<Airplane>().front();
+/// From the road through the airport, heading west: right to the terminal, through its doors, across the apron and
+/// up into the plane; round its flight; and out by its nose.
+void rideThePlane(Drive& drive, Airplane& plane) {
+    using namespace airport;
     WaypointsTraveler& flight = *plane.planesc;
     Object& doorButton = *drive.cockpit.Displays->find("PlaneDoorbutton");
-};
-
-TEST_F(Airport, TheCarDrivesIntoThePlaneRidesItsWholeFlightAndDrivesOffAgain) {
-    using namespace airport;
-    drive.driver.getReady();
-    // West along the road, right to the terminal, through its doors and across the apron to the plane's rear ramp.
     const float lane = kTerminalX + 1.75f;
     Path path = PathPen(drive.driver.axlePoint(0.5f), 270).straight(drive.position().x - (lane + 10)).turn(90, 10).path;
     path = straightOn(path, {lane, 0, 60});
@@ -77,6 +74,20 @@ TEST_F(Airport, TheCarDrivesIntoThePlaneRidesItsWholeFlightAndDrivesOffAgain) {
     EXPECT_FALSE(drive.car.object().isWithin(*plane.ParentObject));
     EXPECT_LT(drive.position().y, 1);
     EXPECT_GT(drive.position().z, kStand.z + kHoldLength / 2 + kRampLength);
+}
+
+class Airport : public testing::Test {
+protected:
+    Drive drive{{.scene = kAirportYard}};
+    Scene& scene = drive.play.game.scene();
+    Airplane& plane = *scene.root().getAllBelow<Airplane>().front();
+    WaypointsTraveler& flight = *plane.planesc;
+    Object& doorButton = *drive.cockpit.Displays->find("PlaneDoorbutton");
+};
+
+TEST_F(Airport, TheCarDrivesIntoThePlaneRidesItsWholeFlightAndDrivesOffAgain) {
+    drive.driver.getReady();
+    rideThePlane(drive, plane);
 }
 
 /// A traffic car dropped into the plane's hold and onto a gate's zone sets nothing off.
@@ -146,6 +157,58 @@ TEST_F(River, TheCarCrossesOnTheFerryAndDrivesOffOnTheFarBank) {
     EXPECT_FALSE(aboard());
     EXPECT_GT(drive.position().z, kNorthEdge);
     EXPECT_GT(drive.position().y, -0.5f);
+}
+
+/// Free driving in the real world: out of the city by its lights, along the outer road, and into the plane.
+class ToTheAirport : public testing::Test {
+protected:
+    Drive drive{{.scene = scenes::kTestCity, .mode = PlayMode::FreeDrive}};  // on avenue A, going north
+    const StreetSignals& signals = townOf(drive.play).signals;
+
+    /// Along the carriageway into the movement's lane, waiting at the stop line while its light says so, and through.
+    void through(const Carriageway& way, Instruction::Code turn) {
+        const Movement* movement = nullptr;
+        for (const Movement& each : way.to.movements) {
+            if (each.in == &way && each.turn == turn && (!movement || each.inLane > movement->inLane)) movement = &each;
+        }
+        ASSERT_NE(movement, nullptr);
+        const Vec3 at = drive.driver.axlePoint(0.5f);
+        float start = 0;
+        for (float along = 0; along < way.length(); along += 1)
+            if (distance(way.at(along).position, at) < distance(way.at(start).position, at)) start = along;
+        const float offset = dot(at - way.at(start).position, way.at(start).rotation * kRight);
+        const Stretch shift = movement->inLane == Carriageway::kTurnLane
+                                  ? Stretch{way.median()->to, way.turnLane()->from}
+                                  : Stretch{start, start + 40};
+        Path path;
+        for (float along = start; along < way.stopLine() - 2; along += 3) {
+            const float share = smoothstep(shift.from, shift.to, along);
+            path.push_back(way.at(along, lerp(offset, way.laneOffset(movement->inLane), share)).position);
+        }
+        const float line =
+            paths::lengthOf(path) + distance(path.back(), movement->path.front()) - drive.driver.noseAhead();
+        path.insert(path.end(), movement->path.begin(), movement->path.end());
+        const auto byTheLights = [&](Intent& intent) {
+            intent.speed = 40;
+            const bool canStop = line - intent.along > drive.car.currentSpeed / 4 - 1;
+            const bool red = way.to.signalled() && !letsGo(*signals.ahead(way).light, turn);
+            if (canStop && red) intent.stopAt = line - 1;
+        };
+        ASSERT_TRUE(drive.driver.drive({.path = path, .speed = 40, .stopAtEnd = false, .timeLimit = 200,
+                                        .watch = byTheLights}));
+    }
+};
+
+TEST_F(ToTheAirport, TheCarDrivesOutOfTownAndIntoThePlane) {
+    const StreetNetwork& streets = testCityStreets();
+    drive.driver.getReady();
+    through(streets.way("A0", "A1"), Instruction::Straight);
+    through(streets.way("A1", "A2"), Instruction::Left);
+    through(streets.way("A2", "W2"), Instruction::Straight);
+    const Vec3 at = drive.driver.axlePoint(0.5f);
+    ASSERT_TRUE(drive.driver.drive({.path = {at, {-650, 0, at.z}}, .speed = 40, .stopAtEnd = false}));
+    Airplane& plane = *drive.play.game.scene().root().getAllBelow<Airplane>().front();
+    rideThePlane(drive, plane);
 }
 
 }  // namespace

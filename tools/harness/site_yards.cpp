@@ -35,7 +35,7 @@ template <std::size_t Count>
 SceneBuild buildYard(Scene& scene, Rect ground, std::array<world::Approach, Count> approaches,
                      void (*addSite)(const world::SiteContext&), bool withAirport) {
     Scenery scenery(scene.add("Yard"));
-    if (ground.size().x > 0) addGround(scenery, ground, Surface::Grass, -0.05f);
+    if (ground.size().x > 0) world::addMeadow(scenery, ground);
     const StreetNetwork& stubs = stubsTo(approaches, 160);
     world::layRoads(scenery, stubs);
     scenery.finish();

@@ -26,7 +26,6 @@ using namespace river;
 
 constexpr Color kWaterBlue = rgb(0x2F86A8), kEmbankment = rgb(0xB7AE9C);
 constexpr float kBridgeHalf = 12.5f;  // the carriageway and both footways
-constexpr float kMeadow = -0.05f;     // the banks' grass, just under the roads that cross it
 
 StreetPlan riverPlan() {
     const auto& [south, north] = kRiverApproaches;
@@ -129,8 +128,8 @@ void addJetty(Scenery& scenery, float x, float bankEdge, float head, float yardZ
 }
 
 void addBanks(Scenery& scenery) {
-    addGround(scenery, {{kRiver.min.x, kRiver.min.y}, {kRiver.max.x, kSouthEdge}}, Surface::Grass, kMeadow);
-    addGround(scenery, {{kRiver.min.x, kNorthEdge}, {kRiver.max.x, kRiver.max.y}}, Surface::Grass, kMeadow);
+    addMeadow(scenery, {{kRiver.min.x, kRiver.min.y}, {kRiver.max.x, kSouthEdge}});
+    addMeadow(scenery, {{kRiver.min.x, kNorthEdge}, {kRiver.max.x, kRiver.max.y}});
     addBankEdge(scenery, kSouthEdge, 1,
                 {{-kBridgeHalf - 1, kBridgeHalf + 1},
                  {kSouthJettyX - kJettyWidth / 2, kSouthJettyX + kJettyWidth / 2},

@@ -1,6 +1,7 @@
 #include "content/world/site_parts.h"
 
 #include "common/layers.h"
+#include "content/scenery/ground.h"
 #include "content/streets/street_surfaces.h"
 #include "content/world/world_map.h"
 #include "drivescene/gear_swich.h"
@@ -25,18 +26,18 @@ Object& addZone(Object& parent, std::string_view name, const Rect& area, float h
 }
 
 JunctionPlan endAt(std::string name, const Approach& approach) {
-    return {.name = std::move(name), .kind = JunctionKind::End, .place = approach.place};
+    return {.name = std::move(name), .kind = JunctionKind::End, .place = approach.place, .onward = true};
 }
 
 void layRoads(Scenery& scenery, const StreetNetwork& streets) {
-    // The site's ground lies under the rest; the carriageways need only their own.
-    Bounds roads;
-    for (const Carriageway& way : streets.carriageways()) {
-        roads.add(way.at(0, -way.kerbOffset()).position);
-        roads.add(way.at(way.length(), way.kerbOffset()).position);
-    }
-    paveStreets(scenery, streets, {{roads.min.x, roads.min.z}, {roads.max.x, roads.max.z}});
+    paveRoads(scenery, streets);
     paintStreets(scenery, streets);
+}
+
+void addMeadow(Scenery& scenery, const Rect& area) {
+    constexpr float kMeadow = -0.05f;  // just under the roads that cross it
+    addFirmGround(scenery, area);
+    addPatch(scenery, paths::loop(area, 0, kMeadow), Surface::Grass);
 }
 
 void keepMovable(Object& part) {

@@ -23,8 +23,10 @@ Object& addZone(Object& parent, std::string_view name, const Rect& area, float h
 /// Starts a site's own plan at one of its approaches, with an end that meets the outer road's.
 JunctionPlan endAt(std::string name, const Approach& approach);
 
-/// Lays a site's roads: surfaces, kerbs, footways and paint, with firm ground under their carriageways.
+/// Lays a site's roads on its ground: surfaces, kerbs, footways and paint.
 void layRoads(Scenery& scenery, const StreetNetwork& streets);
+/// Grass just under the roads, on firm ground level with them, for a site that makes its own ground.
+void addMeadow(Scenery& scenery, const Rect& area);
 
 /// Keeps the renderers under a part that moves out of any merge of the scenery round it.
 void keepMovable(Object& part);
