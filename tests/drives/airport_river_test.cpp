@@ -1,8 +1,8 @@
 // The airport and the river by fingers alone: into the plane, round its flight and out again; across on the ferry.
 
 #include "common/layers.h"
-#include "common/tags.h"
 #include "common/scene_names.h"
+#include "common/tags.h"
 #include "content/city/city_plan.h"
 #include "content/scenery/paths.h"
 #include "content/world/airport_layout.h"
@@ -111,19 +111,12 @@ TEST_F(Airport, TrafficSetsNothingOff) {
     EXPECT_EQ(airport.find("ServiceGate/Boom")->get<Animator>()->state(), "");
 }
 
-class River : public testing::Test {
-protected:
-    Drive drive{{.scene = kRiverYard}};
-    Scene& scene = drive.play.game.scene();
-    BoatMove& ferry = *scene.root().getAllBelow<BoatMove>().front();
+/// From the road up to the river, heading north: left along the south bank to the ferry's jetty, onto the ferry as it
+/// comes by, across, and off up the north jetty.
+void crossOnTheFerry(Drive& drive, BoatMove& ferry) {
     Object& boat = *ferry.Boat;
-
-    bool aboard() const { return drive.car.object().isWithin(boat); }
-};
-
-TEST_F(River, TheCarCrossesOnTheFerryAndDrivesOffOnTheFarBank) {
+    const auto aboard = [&] { return drive.car.object().isWithin(boat); };
     using namespace river;
-    drive.driver.getReady();
     // Up to the south bank, left along it to the ferry's yard, and right onto the jetty.
     const Vec3 start = drive.driver.axlePoint(0.5f);
     const float bankLane = kSouthBankRoad + 1.75f, turn = 12;
@@ -159,8 +152,20 @@ TEST_F(River, TheCarCrossesOnTheFerryAndDrivesOffOnTheFarBank) {
     EXPECT_GT(drive.position().y, -0.5f);
 }
 
+class River : public testing::Test {
+protected:
+    Drive drive{{.scene = kRiverYard}};
+    Scene& scene = drive.play.game.scene();
+    BoatMove& ferry = *scene.root().getAllBelow<BoatMove>().front();
+};
+
+TEST_F(River, TheCarCrossesOnTheFerryAndDrivesOffOnTheFarBank) {
+    drive.driver.getReady();
+    crossOnTheFerry(drive, ferry);
+}
+
 /// Free driving in the real world: out of the city by its lights, along the outer road, and into the plane.
-class ToTheAirport : public testing::Test {
+class OutOfTown : public testing::Test {
 protected:
     Drive drive{{.scene = scenes::kTestCity, .mode = PlayMode::FreeDrive}};  // on avenue A, going north
     const StreetSignals& signals = townOf(drive.play).signals;
@@ -194,12 +199,12 @@ protected:
             const bool red = way.to.signalled() && !letsGo(*signals.ahead(way).light, turn);
             if (canStop && red) intent.stopAt = line - 1;
         };
-        ASSERT_TRUE(drive.driver.drive({.path = path, .speed = 40, .stopAtEnd = false, .timeLimit = 200,
-                                        .watch = byTheLights}));
+        ASSERT_TRUE(drive.driver.drive(
+            {.path = path, .speed = 40, .stopAtEnd = false, .timeLimit = 200, .watch = byTheLights}));
     }
 };
 
-TEST_F(ToTheAirport, TheCarDrivesOutOfTownAndIntoThePlane) {
+TEST_F(OutOfTown, TheCarDrivesToTheAirportAndIntoThePlane) {
     const StreetNetwork& streets = testCityStreets();
     drive.driver.getReady();
     through(streets.way("A0", "A1"), Instruction::Straight);
@@ -209,6 +214,19 @@ TEST_F(ToTheAirport, TheCarDrivesOutOfTownAndIntoThePlane) {
     ASSERT_TRUE(drive.driver.drive({.path = {at, {-650, 0, at.z}}, .speed = 40, .stopAtEnd = false}));
     Airplane& plane = *drive.play.game.scene().root().getAllBelow<Airplane>().front();
     rideThePlane(drive, plane);
+}
+
+TEST_F(OutOfTown, TheCarDrivesToTheRiverAndCrossesOnTheFerry) {
+    const StreetNetwork& streets = testCityStreets();
+    drive.driver.getReady();
+    through(streets.way("A0", "A1"), Instruction::Straight);
+    through(streets.way("A1", "A2"), Instruction::Straight);
+    through(streets.way("A2", "A3"), Instruction::Straight);
+    through(streets.way("A3", "A4"), Instruction::Right);
+    through(streets.way("A4", "B4"), Instruction::Left);
+    const Vec3 at = drive.driver.axlePoint(0.5f);
+    ASSERT_TRUE(drive.driver.drive({.path = {at, {at.x, 0, 700}}, .speed = 40, .stopAtEnd = false}));
+    crossOnTheFerry(drive, *drive.play.game.scene().root().getAllBelow<BoatMove>().front());
 }
 
 }  // namespace
