@@ -164,6 +164,34 @@ TEST_F(River, TheCarCrossesOnTheFerryAndDrivesOffOnTheFarBank) {
     crossOnTheFerry(drive, ferry);
 }
 
+TEST_F(River, ACarThatFliesOffTheRampIntoTheWaterIsPutBackOnTheBank) {
+    using namespace river;
+    drive.driver.getReady();
+    const Vec3 start = drive.driver.axlePoint(0.5f);
+    const float bankLane = kSouthBankRoad + 1.75f, turn = 12;
+    Path path = PathPen(start, 0).straight(bankLane - turn - start.z).turn(-90, turn).path;
+    path = straightOn(path, {kJumpX + 20, 0, bankLane});
+    path = then(path, PathPen(path.back(), 270).turn(90, 20).straight(30));
+    bool thrown = false;
+    const auto untilInTheAir = [&](Intent& intent) { intent.finished = thrown = drive.position().y > 4; };
+    (void)drive.driver.drive({.path = path, .speed = 40, .stopAtEnd = false, .watch = untilInTheAir});
+    ASSERT_TRUE(thrown);
+    drive.hands.press(Pedal::Brake);
+    drive.hands.steer(0);
+    const Vec3 bank{kBankRoadEnd - 20, 0.6f, kSouthBankRoad};
+    float lowest = 0;
+    ASSERT_TRUE(drive.hands.waitUntil(
+        [&] {
+            lowest = std::min(lowest, drive.position().y);
+            return distance(drive.position(), bank) < 8;
+        },
+        10));
+    EXPECT_LT(lowest, -1);  // it went down into the water first
+    drive.hands.wait(3);
+    EXPECT_LT(distance(drive.position(), bank), 8);
+    EXPECT_GT(drive.position().y, -0.5f);
+}
+
 /// Free driving in the real world: out of the city by its lights, along the outer road, and into the plane.
 class OutOfTown : public testing::Test {
 protected:
