@@ -230,30 +230,35 @@ protected:
         ASSERT_TRUE(drive.driver.drive(
             {.path = path, .speed = 40, .stopAtEnd = false, .timeLimit = 200, .watch = byTheLights}));
     }
+
+    struct Turn {
+        const char *from, *to;
+        Instruction::Code turn;
+    };
+    /// Through the town by those turns, and on along the outer road beyond until x or z reaches `until`.
+    void outOfTown(std::initializer_list<Turn> turns, Vec2 until) {
+        drive.driver.getReady();
+        for (const Turn& turn : turns) through(testCityStreets().way(turn.from, turn.to), turn.turn);
+        const Vec3 at = drive.driver.axlePoint(0.5f);
+        const Vec3 to{until.x == 0 ? at.x : until.x, 0, until.y == 0 ? at.z : until.y};
+        ASSERT_TRUE(drive.driver.drive({.path = {at, to}, .speed = 40, .stopAtEnd = false}));
+    }
 };
 
 TEST_F(OutOfTown, TheCarDrivesToTheAirportAndIntoThePlane) {
-    const StreetNetwork& streets = testCityStreets();
-    drive.driver.getReady();
-    through(streets.way("A0", "A1"), Instruction::Straight);
-    through(streets.way("A1", "A2"), Instruction::Left);
-    through(streets.way("A2", "W2"), Instruction::Straight);
-    const Vec3 at = drive.driver.axlePoint(0.5f);
-    ASSERT_TRUE(drive.driver.drive({.path = {at, {-650, 0, at.z}}, .speed = 40, .stopAtEnd = false}));
-    Airplane& plane = *drive.play.game.scene().root().getAllBelow<Airplane>().front();
-    rideThePlane(drive, plane);
+    using namespace Instruction;
+    outOfTown({{"A0", "A1", Straight}, {"A1", "A2", Left}, {"A2", "W2", Straight}}, {-650, 0});
+    rideThePlane(drive, *drive.play.game.scene().root().getAllBelow<Airplane>().front());
 }
 
 TEST_F(OutOfTown, TheCarDrivesToTheRiverAndCrossesOnTheFerry) {
-    const StreetNetwork& streets = testCityStreets();
-    drive.driver.getReady();
-    through(streets.way("A0", "A1"), Instruction::Straight);
-    through(streets.way("A1", "A2"), Instruction::Straight);
-    through(streets.way("A2", "A3"), Instruction::Straight);
-    through(streets.way("A3", "A4"), Instruction::Right);
-    through(streets.way("A4", "B4"), Instruction::Left);
-    const Vec3 at = drive.driver.axlePoint(0.5f);
-    ASSERT_TRUE(drive.driver.drive({.path = {at, {at.x, 0, 700}}, .speed = 40, .stopAtEnd = false}));
+    using namespace Instruction;
+    outOfTown({{"A0", "A1", Straight},
+               {"A1", "A2", Straight},
+               {"A2", "A3", Straight},
+               {"A3", "A4", Right},
+               {"A4", "B4", Left}},
+              {0, 700});
     crossOnTheFerry(drive, *drive.play.game.scene().root().getAllBelow<BoatMove>().front());
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/core.h>
 
 #include "content/hud/drive.h"
@@ -22,8 +24,10 @@ const StreetNetwork& stubsTo(const std::array<world::Approach, Count>& approache
         plan.junctions.push_back(world::endAt(name, approach));
         plan.roads.push_back({name + "Out", name, approach.kind});
     }
-    static std::deque<StreetNetwork> kept;
-    return kept.emplace_back(std::move(plan));
+    // Kept for good, once for each site, as a street network must be.
+    static std::map<std::pair<float, float>, StreetNetwork> kept;
+    const Vec2 first = approaches.front().place;
+    return kept.try_emplace({first.x, first.y}, std::move(plan)).first->second;
 }
 
 Pose arriving(const StreetNetwork& stubs, int index, float short_) {
