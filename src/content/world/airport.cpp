@@ -290,7 +290,8 @@ void addCarParkAndCargo(Scenery& scenery) {
             const Site bay = scenery.at({x, kPatch, row});
             paintLine(bay, {{-1.3f, 0, -2.6f}, {-1.3f, 0, 2.6f}});
             Random random = bay.random();
-            if (random.range(0, 1) < 0.6f)
+            // A few cars in the row by the gate: each costs as much memory as a small building.
+            if (row == -105 && std::abs(x - kCarParkX) < 30 && random.range(0, 1) < 0.4f)
                 addParkedCar(bay.at(kZero, facingNorth ? 0.0f : 180.0f), pick(random, kKinds));
         }
     }

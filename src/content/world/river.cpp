@@ -59,14 +59,15 @@ void addBankEdge(Scenery& scenery, float z, float facing, std::vector<Opening> o
         const Vec3 left{facing > 0 ? x + 100 : x, kWater - 1, z}, right{facing > 0 ? x : x + 100, kWater - 1, z};
         shapes::wall(scenery.draw(Skin::Masonry, kEmbankment, {x + 50, 0, z}), left, right, 1 - kWater);
     }
+    // A parapet along the edge, low enough to see the water over, which stops a car.
     std::ranges::sort(openings, {}, &Opening::from);
     float from = kRiver.min.x;
-    const float railing = z - facing * 0.4f;
+    const float parapet = z - facing * 0.3f;
     for (const Opening& opening : openings) {
-        addFence(scenery, {{from, 0, railing}, {opening.from, 0, railing}}, Fence::Railing);
+        addWall(scenery, {{from, 0, parapet}, {opening.from, 0, parapet}}, 0.8f, kEmbankment);
         from = opening.to;
     }
-    addFence(scenery, {{from, 0, railing}, {kRiver.max.x, 0, railing}}, Fence::Railing);
+    addWall(scenery, {{from, 0, parapet}, {kRiver.max.x, 0, parapet}}, 0.8f, kEmbankment);
 }
 
 /// Water from end to end, in squares so that each is culled by itself, over a bed that nothing reaches.
@@ -144,15 +145,17 @@ void addBanks(Scenery& scenery) {
 void addBankside(Scenery& scenery) {
     addJetty(scenery, kSouthJettyX, kSouthEdge, kSouthJettyTo, kSouthBankRoad);
     addJetty(scenery, kNorthJettyX, kNorthEdge, kNorthJettyTo, kNorthBankRoad);
+    // Only along the stretch that is seen from the bridge and the ferry; beyond it the banks are open grass.
+    constexpr float kWest = -1000, kEast = 600;
     for (const float z : {kRiver.min.y + 8, kNorthEdge + 22}) {
-        for (float x = kRiver.min.x + 20; x < kRiver.max.x - 10; x += 28) {
+        for (float x = kWest; x < kEast; x += 32) {
             if (std::abs(x) < 40 || (x > -680 && x < -420)) continue;
             Random random = scenery.at({x, 0, z}).random();
             addTree(scenery.at({x + random.range(-4, 4), 0, z + random.range(-3, 3)}),
                     random.range(0, 1) < 0.5f ? Tree::Cherry : Tree::Zelkova);
         }
     }
-    for (float x = kRiver.min.x + 40; x < kRiver.max.x - 20; x += 60) {
+    for (float x = kWest + 20; x < kEast; x += 60) {
         if (std::abs(x) < 30 || (x > -680 && x < -420)) continue;
         addStreetLamp(scenery.at({x, 0, kSouthEdge - 2}, 90));
         addBench(scenery.at({x + 12, 0, kSouthEdge - 3}, 180));
