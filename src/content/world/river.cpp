@@ -99,6 +99,22 @@ void addBridge(Scenery& scenery) {
         addStreetLamp(scenery.at(deck.point({-kBridgeHalf + 0.6f, 0, z}), 0));
         addStreetLamp(scenery.at(deck.point({kBridgeHalf - 0.6f, 0, z}), 180));
     }
+    // A steel arch over the middle of the river on each side, the deck hung from it.
+    constexpr float kArchHalf = 60, kArchRise = 20;
+    for (const float x : {-kBridgeHalf - 0.3f, kBridgeHalf + 0.3f}) {
+        Path arch;
+        for (float z = -kArchHalf; z <= kArchHalf + 0.01f; z += 6)
+            arch.push_back({x, 0.6f + kArchRise * (1 - (z / kArchHalf) * (z / kArchHalf)), z});
+        deck.draw(Skin::Fixture, rgb(0xC9412E)).tube(arch, 0.6f, 6);
+        for (float z = -kArchHalf + 12; z < kArchHalf - 6; z += 12) {
+            const float top = 0.6f + kArchRise * (1 - (z / kArchHalf) * (z / kArchHalf));
+            shapes::pole(deck.draw(Skin::Fixture, rgb(0xE2DED5)), {x, 0.6f, z}, {x, top, z}, 0.08f, 1, 4);
+        }
+    }
+    for (float z = -kArchHalf + 24; z < kArchHalf - 20; z += 24)
+        deck.draw(Skin::Fixture, rgb(0xC9412E))
+            .box({0, 0.6f + kArchRise * (1 - (z / kArchHalf) * (z / kArchHalf)) - 0.3f, z},
+                 {2 * kBridgeHalf, 0.4f, 0.4f});
     addBoard(scenery.at({kBridgeHalf + 1, 0, kSouthEdge - 6}), "한강대교", {0, 2.6f, 0}, {6, 1.2f}, rgb(0x1F8A70));
     for (const float x : {-kBridgeHalf - 1, kBridgeHalf + 1})
         shapes::pole(scenery.at({x, 0, kSouthEdge - 6}).draw(Skin::Fixture, rgb(0x5B636C)), kZero, kUp * 2.0f, 0.08f);
