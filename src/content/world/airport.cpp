@@ -347,7 +347,7 @@ void addAirport(const SiteContext& site) {
     addAutoDoor(airport, kTerminalBack);
     addGate<GateCollider>(airport, "ServiceGate", {kServiceX, 0, 70}, 0, 7, "AirportGate", "AirportGateDown");
     addGate<GateCollider1>(airport, "CarParkGate", {kCarParkX, 0, -66}, 180, 7, "AirportGate2", "AirportGateDown2");
-    airport::addAirportTrains(airport);
+    airport::addAirportTrains(airport, site.group);
     Ref<Object> bikePack = site.hub.MainCar->parent()->find("BikePack");
     if (!bikePack) bikePack = airport.addChild("NoBike").setActive(false);
     airport::addPlane(airport, site, bikePack);

@@ -8,7 +8,8 @@ namespace kb::airport {
 /// The transport that the car drives into, on its stand, with its door button on the HUD. `bikePack` is what it
 /// carries instead of the car while that is active.
 Object& addPlane(Object& airport, const world::SiteContext& context, const Ref<Object>& bikePack);
-/// Two trains that shuttle along the raised guideway, each on a track of its own.
-void addAirportTrains(Object& airport);
+/// Two trains that shuttle along the raised guideway, each on a track of its own. The guideway stands under
+/// `always`, since it is seen from the road before the airport is reached.
+void addAirportTrains(Object& airport, Object& always);
 
 }  // namespace kb::airport

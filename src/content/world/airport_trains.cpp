@@ -72,8 +72,8 @@ void addGuideway(Scenery& scenery) {
 
 }  // namespace
 
-void addAirportTrains(Object& airport) {
-    Scenery guideway(airport.addChild("Guideway"));
+void addAirportTrains(Object& airport, Object& always) {
+    Scenery guideway(always.addChild("AirportGuideway"));
     addGuideway(guideway);
     guideway.finish();
 
