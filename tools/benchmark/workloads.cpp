@@ -188,6 +188,18 @@ void driveIntoTheGrounds(Playtest& play, float seconds) {
     driveOn(play, lane, 25, seconds);
 }
 
+/// West along the road through the airport, past the terminal, with the apron and the runway beyond.
+void driveThroughAirport(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    (void)driver.drive({.path = driver.ahead().straight(750).path, .speed = 40, .timeLimit = seconds});
+}
+
+/// North over the bridge, with the river's length on either side.
+void driveOverBridge(Playtest& play, float seconds) {
+    TestDriver driver(play);
+    (void)driver.drive({.path = driver.ahead().straight(380).path, .speed = 40, .timeLimit = seconds});
+}
+
 /// In at the seaside's gate, round to the park and along its loop, where the view is longest.
 void driveIntoPark(Playtest& play, float seconds) {
     const StreetNetwork& streets = seaside::streets();
@@ -237,6 +249,8 @@ const std::vector<Workload>& workloads() {
         {kSeasideYard, chooseFreeDrive, getReady, driveIntoPark},
         {kRailwayYard, chooseParking, getReady, crossRailway},
         {kServicesYard, chooseParking, getReady, driveThroughWash},
+        {kAirportYard, chooseParking, getReady, driveThroughAirport},
+        {kRiverYard, chooseParking, getReady, driveOverBridge},
     };
     return kAll;
 }

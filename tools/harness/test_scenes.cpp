@@ -27,6 +27,8 @@ void addTestScenes(Game& game) {
     game.scenes().add(std::string(kSeasideYard), buildSeasideYard);
     game.scenes().add(std::string(kRailwayYard), buildRailwayYard);
     game.scenes().add(std::string(kServicesYard), buildServicesYard);
+    game.scenes().add(std::string(kAirportYard), buildAirportYard);
+    game.scenes().add(std::string(kRiverYard), buildRiverYard);
 }
 
 }  // namespace kb

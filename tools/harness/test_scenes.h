@@ -18,6 +18,8 @@ inline constexpr std::string_view kSeasideYard = "SeasideYard";
 inline constexpr float kSeasideStub = 160;  ///< Metres of road that lead to the seaside's approach in its yard.
 inline constexpr std::string_view kRailwayYard = "RailwayYard";
 inline constexpr std::string_view kServicesYard = "ServicesYard";
+inline constexpr std::string_view kAirportYard = "AirportYard";
+inline constexpr std::string_view kRiverYard = "RiverYard";
 
 inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
 inline constexpr float kTestSlope = 0.125f;
@@ -45,5 +47,9 @@ SceneBuild buildSeasideYard(Scene& scene);
 /// north, or on the road into the services.
 SceneBuild buildRailwayYard(Scene& scene);
 SceneBuild buildServicesYard(Scene& scene);
+/// The airport on grass, with the outer roads' last stretches to its approaches; the car comes in from the city's side.
+SceneBuild buildAirportYard(Scene& scene);
+/// The river, with grass south of it and the outer roads' last stretches; the car comes up from the south.
+SceneBuild buildRiverYard(Scene& scene);
 
 }  // namespace kb

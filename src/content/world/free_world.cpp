@@ -37,6 +37,8 @@ SceneBuild buildFreeWorld(Scene& scene, DriveSettings settings) {
     world::addSeaside(site);
     world::addRailway(site);
     world::addServices(site);
+    world::addAirport(site);
+    world::addRiver(site);  // after the airport, which it shows too
     co_yield 0.8f;
 
     scene.add("CityOnOff").add<CityOnOff_Chk>();

@@ -17,6 +17,7 @@ struct SiteContext {
 };
 
 void addAirport(const SiteContext& site);
+/// After the airport, which its zone shows too.
 void addRiver(const SiteContext& site);
 void addRailway(const SiteContext& site);
 void addSeaside(const SiteContext& site);

@@ -1,0 +1,266 @@
+// The airport and the river by fingers alone: into the plane, round its flight and out again; across on the ferry.
+
+#include "common/layers.h"
+#include "common/scene_names.h"
+#include "common/tags.h"
+#include "content/city/city_plan.h"
+#include "content/scenery/paths.h"
+#include "content/world/airport_layout.h"
+#include "content/world/river_layout.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "harness/city_tour.h"
+#include "support/drive_test.h"
+#include "world/rides/rides.h"
+
+namespace kb {
+namespace {
+
+Path straightOn(Path path, Vec3 to) {
+    path.push_back(to);
+    return path;
+}
+
+/// The pen's path after the one before, whose end it starts from.
+Path then(Path path, const PathPen& pen) {
+    path.insert(path.end(), pen.path.begin() + 1, pen.path.end());
+    return path;
+}
+
+/// From the road through the airport, heading west: right to the terminal, through its doors, across the apron and
+/// up into the plane; round its flight; and out by its nose.
+void rideThePlane(Drive& drive, Airplane& plane) {
+    using namespace airport;
+    WaypointsTraveler& flight = *plane.planesc;
+    Object& doorButton = *drive.cockpit.Displays->find("PlaneDoorbutton");
+    const float lane = kTerminalX + 1.75f;
+    Path path = PathPen(drive.driver.axlePoint(0.5f), 270).straight(drive.position().x - (lane + 10)).turn(90, 10).path;
+    path = straightOn(path, {lane, 0, 60});
+    path = straightOn(path, {kTerminalX, 0, 95});
+    const float rampFoot = kStand.z - kHoldLength / 2 - kRampLength - 8;
+    path = straightOn(path, {kTerminalX, 0, rampFoot});
+    ASSERT_TRUE(drive.driver.drive({.path = path, .speed = 20}));
+    EXPECT_TRUE(doorButton.activeSelf());
+    drive.hands.tap(doorButton);
+    drive.hands.wait(3.5f);
+
+    ASSERT_TRUE(drive.driver.drive(
+        {.path = {drive.driver.axlePoint(0.5f), {kTerminalX, kHoldFloor, kStand.z}}, .speed = 8, .guide = 0.5f}));
+    EXPECT_TRUE(drive.car.object().isWithin(*plane.ParentObject));
+    drive.driver.select(Lever::Park);
+    drive.hands.wait(4);  // the door answers again 7 s after it was last pressed
+    drive.hands.tap(doorButton);
+    EXPECT_EQ(plane.DoorChk, 0);
+
+    // It sets off 20 s after the car came aboard, climbs out over the runway, and comes back down to its stand.
+    float highest = 0;
+    const bool landed = drive.hands.waitUntil(
+        [&] {
+            highest = std::max(highest, drive.position().y);
+            return highest > 50 && !flight.isMoving;
+        },
+        200);
+    ASSERT_TRUE(landed);
+    EXPECT_GT(highest, 70);
+    EXPECT_LT(distance(plane.Plane->position(), kStand), 0.5f);
+    EXPECT_TRUE(drive.car.object().isWithin(*plane.ParentObject));
+
+    drive.hands.tap(doorButton);
+    drive.hands.wait(3.5f);
+    drive.driver.select(Lever::Drive);
+    ASSERT_TRUE(drive.driver.drive({.path = drive.driver.ahead().straight(40).path, .speed = 10}));
+    EXPECT_FALSE(drive.car.object().isWithin(*plane.ParentObject));
+    EXPECT_LT(drive.position().y, 1);
+    EXPECT_GT(drive.position().z, kStand.z + kHoldLength / 2 + kRampLength);
+}
+
+class Airport : public testing::Test {
+protected:
+    Drive drive{{.scene = kAirportYard}};
+    Scene& scene = drive.play.game.scene();
+    Airplane& plane = *scene.root().getAllBelow<Airplane>().front();
+    WaypointsTraveler& flight = *plane.planesc;
+    Object& doorButton = *drive.cockpit.Displays->find("PlaneDoorbutton");
+};
+
+TEST_F(Airport, TheCarDrivesIntoThePlaneRidesItsWholeFlightAndDrivesOffAgain) {
+    drive.driver.getReady();
+    rideThePlane(drive, plane);
+}
+
+/// A traffic car dropped into the plane's hold and onto a gate's zone sets nothing off.
+TEST_F(Airport, TrafficSetsNothingOff) {
+    using namespace airport;
+    const auto addTraffic = [&](Vec3 at) {
+        Object& car = scene.add("Traffic", at).setLayer(Layer::AICar);
+        car.tag = tags::kTraffic;
+        car.add<BoxCollider>(Vec3(1.8f, 1.4f, 4.4f), kUp * 0.7f);
+        car.add<RigidBody>().mass = 1400;
+        return Ref<Object>(car);
+    };
+    Object& airport = *scene.root().find("CityOff/Airport");
+    airport.setActive(true);  // as if the player were there
+    const Ref<Object> inHold = addTraffic(kStand + Vec3(0, kHoldFloor + 0.3f, 0));
+    addTraffic({kServiceX, 0.3f, 60});
+    drive.hands.wait(25);
+    EXPECT_FALSE(flight.isMoving);
+    EXPECT_LT(distance(plane.Plane->position(), kStand), 0.01f);
+    EXPECT_FALSE(inHold->isWithin(*plane.ParentObject));
+    EXPECT_EQ(airport.find("ServiceGate/Boom")->get<Animator>()->state(), "");
+}
+
+/// From the road up to the river, heading north: left along the south bank to the ferry's jetty, onto the ferry as it
+/// comes by, across, and off up the north jetty.
+void crossOnTheFerry(Drive& drive, BoatMove& ferry) {
+    Object& boat = *ferry.Boat;
+    const auto aboard = [&] { return drive.car.object().isWithin(boat); };
+    using namespace river;
+    // Up to the south bank, left along it to the ferry's yard, and right onto the jetty.
+    const Vec3 start = drive.driver.axlePoint(0.5f);
+    const float bankLane = kSouthBankRoad + 1.75f, turn = 12;
+    Path path = PathPen(start, 0).straight(bankLane - turn - start.z).turn(-90, turn).path;
+    const float jettyTurn = 8;
+    path = straightOn(path, {kSouthJettyX + jettyTurn, 0, bankLane});
+    path = then(path, PathPen(path.back(), 270).turn(90, jettyTurn).straight(850 - (bankLane + jettyTurn)));
+    ASSERT_TRUE(drive.driver.drive({.path = path, .speed = 20, .timeLimit = 240}));
+
+    // On as the ferry comes past, across it, and stop.
+    ASSERT_TRUE(drive.hands.waitUntil(
+        [&] { return boat.position().z > kFerryFrom + 2 && boat.position().z < kFerryFrom + 6; }, 60));
+    const auto onBoard = [&](Intent& intent) { intent.finished = aboard() && drive.position().x > kFerryX - 3; };
+    (void)drive.driver.drive({.path = PathPen(drive.driver.axlePoint(0.5f), 0).turn(70, 7).straight(20).path,
+                              .speed = 10,
+                              .stopAtEnd = false,
+                              .watch = onBoard});
+    drive.hands.press(Pedal::Brake);  // the deck moves on under the car, which stops on it
+    drive.hands.wait(2);
+    ASSERT_TRUE(aboard());
+    const float boarded = drive.position().z;
+
+    // Carried north, and off again alongside the north jetty, and up it to the bank.
+    ASSERT_TRUE(drive.hands.waitUntil([&] { return boat.position().z > kNorthJettyTo + 18; }, 60));
+    EXPECT_TRUE(aboard());
+    EXPECT_GT(drive.position().z, boarded + 50);
+    const Vec3 from = drive.driver.axlePoint(0.5f);
+    const Path off{
+        from, {kNorthJettyX - 2, 0, from.z + 8}, {kNorthJettyX, 0, from.z + 16}, {kNorthJettyX, 0, kNorthEdge + 12}};
+    ASSERT_TRUE(drive.driver.drive({.path = off, .speed = 10}));
+    EXPECT_FALSE(aboard());
+    EXPECT_GT(drive.position().z, kNorthEdge);
+    EXPECT_GT(drive.position().y, -0.5f);
+}
+
+class River : public testing::Test {
+protected:
+    Drive drive{{.scene = kRiverYard}};
+    Scene& scene = drive.play.game.scene();
+    BoatMove& ferry = *scene.root().getAllBelow<BoatMove>().front();
+};
+
+TEST_F(River, TheCarCrossesOnTheFerryAndDrivesOffOnTheFarBank) {
+    drive.driver.getReady();
+    crossOnTheFerry(drive, ferry);
+}
+
+TEST_F(River, ACarThatFliesOffTheRampIntoTheWaterIsPutBackOnTheBank) {
+    using namespace river;
+    drive.driver.getReady();
+    const Vec3 start = drive.driver.axlePoint(0.5f);
+    const float bankLane = kSouthBankRoad + 1.75f, turn = 12;
+    Path path = PathPen(start, 0).straight(bankLane - turn - start.z).turn(-90, turn).path;
+    path = straightOn(path, {kJumpX + 20, 0, bankLane});
+    path = then(path, PathPen(path.back(), 270).turn(90, 20).straight(30));
+    bool thrown = false;
+    const auto untilInTheAir = [&](Intent& intent) { intent.finished = thrown = drive.position().y > 4; };
+    (void)drive.driver.drive({.path = path, .speed = 40, .stopAtEnd = false, .watch = untilInTheAir});
+    ASSERT_TRUE(thrown);
+    drive.hands.press(Pedal::Brake);
+    drive.hands.steer(0);
+    const Vec3 bank{kBankRoadEnd - 20, 0.6f, kSouthBankRoad};
+    float lowest = 0;
+    ASSERT_TRUE(drive.hands.waitUntil(
+        [&] {
+            lowest = std::min(lowest, drive.position().y);
+            return distance(drive.position(), bank) < 8;
+        },
+        10));
+    EXPECT_LT(lowest, -1);  // it went down into the water first
+    drive.hands.wait(3);
+    EXPECT_LT(distance(drive.position(), bank), 8);
+    EXPECT_GT(drive.position().y, -0.5f);
+}
+
+/// Free driving in the real world: out of the city by its lights, along the outer road, and into the plane.
+class OutOfTown : public testing::Test {
+protected:
+    Drive drive{{.scene = scenes::kTestCity, .mode = PlayMode::FreeDrive}};  // on avenue A, going north
+    const StreetSignals& signals = townOf(drive.play).signals;
+
+    /// Along the carriageway into the movement's lane, waiting at the stop line while its light says so, and through.
+    void through(const Carriageway& way, Instruction::Code turn) {
+        const Movement* movement = nullptr;
+        for (const Movement& each : way.to.movements) {
+            if (each.in == &way && each.turn == turn && (!movement || each.inLane > movement->inLane)) movement = &each;
+        }
+        ASSERT_NE(movement, nullptr);
+        const Vec3 at = drive.driver.axlePoint(0.5f);
+        float start = 0;
+        for (float along = 0; along < way.length(); along += 1)
+            if (distance(way.at(along).position, at) < distance(way.at(start).position, at)) start = along;
+        const float offset = dot(at - way.at(start).position, way.at(start).rotation * kRight);
+        const Stretch shift = movement->inLane == Carriageway::kTurnLane
+                                  ? Stretch{way.median()->to, way.turnLane()->from}
+                                  : Stretch{start, start + 40};
+        Path path;
+        for (float along = start; along < way.stopLine() - 2; along += 3) {
+            const float share = smoothstep(shift.from, shift.to, along);
+            path.push_back(way.at(along, lerp(offset, way.laneOffset(movement->inLane), share)).position);
+        }
+        const float line =
+            paths::lengthOf(path) + distance(path.back(), movement->path.front()) - drive.driver.noseAhead();
+        path.insert(path.end(), movement->path.begin(), movement->path.end());
+        const auto byTheLights = [&](Intent& intent) {
+            intent.speed = 40;
+            const bool canStop = line - intent.along > drive.car.currentSpeed / 4 - 1;
+            const bool red = way.to.signalled() && !letsGo(*signals.ahead(way).light, turn);
+            if (canStop && red) intent.stopAt = line - 1;
+        };
+        ASSERT_TRUE(drive.driver.drive(
+            {.path = path, .speed = 40, .stopAtEnd = false, .timeLimit = 200, .watch = byTheLights}));
+    }
+
+    struct Turn {
+        const char *from, *to;
+        Instruction::Code turn;
+    };
+    /// Through the town by those turns, and on along the outer road beyond until x or z reaches `until`.
+    void outOfTown(std::initializer_list<Turn> turns, Vec2 until) {
+        drive.driver.getReady();
+        for (const Turn& turn : turns) through(testCityStreets().way(turn.from, turn.to), turn.turn);
+        const Vec3 at = drive.driver.axlePoint(0.5f);
+        const Vec3 to{until.x == 0 ? at.x : until.x, 0, until.y == 0 ? at.z : until.y};
+        ASSERT_TRUE(drive.driver.drive({.path = {at, to}, .speed = 40, .stopAtEnd = false}));
+    }
+};
+
+TEST_F(OutOfTown, TheCarDrivesToTheAirportAndIntoThePlane) {
+    using namespace Instruction;
+    outOfTown({{"A0", "A1", Straight}, {"A1", "A2", Left}, {"A2", "W2", Straight}}, {-650, 0});
+    rideThePlane(drive, *drive.play.game.scene().root().getAllBelow<Airplane>().front());
+}
+
+TEST_F(OutOfTown, TheCarDrivesToTheRiverAndCrossesOnTheFerry) {
+    using namespace Instruction;
+    outOfTown({{"A0", "A1", Straight},
+               {"A1", "A2", Straight},
+               {"A2", "A3", Straight},
+               {"A3", "A4", Right},
+               {"A4", "B4", Left}},
+              {0, 700});
+    crossOnTheFerry(drive, *drive.play.game.scene().root().getAllBelow<BoatMove>().front());
+}
+
+}  // namespace
+}  // namespace kb
