@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,11 @@ public:
 
 private:
     struct Call {
-        Ref<Component> owner;
+        Ref<Component> owner;  ///< Let go when it is cancelled, or made and not repeated.
         std::string name;
         double due;
         float period;
-        std::function<void()> call;
-        bool eligible = false;
+        std::shared_ptr<const std::function<void()>> call;  ///< Shared, so that making it copies nothing.
     };
 
     const Clock& clock_;
