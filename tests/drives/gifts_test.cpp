@@ -5,6 +5,7 @@
 #include "common/tags.h"
 #include "content/open_city/open_city.h"
 #include "content/open_city/open_city_plan.h"
+#include "content/world/airport_layout.h"
 #include "content/world/seaside_parts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -82,6 +83,18 @@ TEST(Gifts, TheMotorbikesBoxWaitsInTheParkAndTheG70sOnTheBeach) {
         path.insert(path.end(), {{seaside::kWaterline - 40, 0, z}, {seaside::kWaterline - 40, 0, z + 80}});
         expectCollected(drive, find, path);
     }
+}
+
+TEST(Gifts, TheAvensBoxWaitsInTheAirportsCarPark) {
+    const Find find{Car::Aven, kAirportYard, PlayMode::Parking};
+    Drive drive({.scene = find.scene, .mode = find.mode, .framesPerSecond = 30});
+    // West along the road through the airport, then left through the car park's gate and down its middle lane.
+    const Vec3 at = drive.position();
+    expectCollected(drive, find,
+                    {{at.x - 20, 0, at.z},
+                     {airport::kCarParkX + 25, 0, at.z},
+                     {airport::kCarParkX - 2, 0, -20},
+                     {airport::kCarParkX - 2, 0, -180}});
 }
 
 TEST(Gifts, ThreeMinutesOfFreeDrivingEarnTheCamaro) {

@@ -2,6 +2,7 @@
 // car park, on to the mountain. Behind the terminal lie the apron, the plane that the car drives into, the hangars and
 // the runway; along its east side the airport trains run on their guideway.
 
+#include "content/pickups/pickups.h"
 #include "content/roads/markings.h"
 #include "content/scenery/barriers.h"
 #include "content/scenery/buildings.h"
@@ -17,6 +18,7 @@
 #include "content/world/world_map.h"
 #include "drivescene/gear_swich.h"
 #include "engine/physics/collider.h"
+#include "menu/gifts.h"
 #include "world/props/world_props.h"
 #include "world/zones/area_zones.h"
 
@@ -295,7 +297,17 @@ void addCarParkAndCargo(Scenery& scenery) {
                 addParkedCar(bay.at(kZero, facingNorth ? 0.0f : 180.0f), pick(random, kKinds));
         }
     }
-    addFence(scenery, paths::loop(grown(park, 2)), Fence::Mesh);
+    // Round it but for the way in from the gate.
+    const Rect fence = grown(park, 2);
+    constexpr float kWayIn = 5;
+    addFence(scenery,
+             {{kCarParkX + kWayIn, 0, fence.max.y},
+              {fence.max.x, 0, fence.max.y},
+              {fence.max.x, 0, fence.min.y},
+              {fence.min.x, 0, fence.min.y},
+              {fence.min.x, 0, fence.max.y},
+              {kCarParkX - kWayIn, 0, fence.max.y}},
+             Fence::Mesh);
 
     for (const float x : {-1010.0f, -900.0f}) {
         const Site shed = scenery.at({x, 0, -150}, 180);
@@ -347,6 +359,8 @@ void addAirport(const SiteContext& site) {
     addAutoDoor(airport, kTerminalBack);
     addGate<GateCollider>(airport, "ServiceGate", {kServiceX, 0, 70}, 0, 7, "AirportGate", "AirportGateDown");
     addGate<GateCollider1>(airport, "CarParkGate", {kCarParkX, 0, -66}, 180, 7, "AirportGate2", "AirportGateDown2");
+    // Down the car park's middle lane, beyond its gate, as the Aven's hint says.
+    addGiftBox<CarGift_Aven>(airport, "CarGift_Aven", {kCarParkX, 0, -150}, kGiftGreen);
     airport::addAirportTrains(airport, site.group);
     Ref<Object> bikePack = site.hub.MainCar->parent()->find("BikePack");
     if (!bikePack) bikePack = airport.addChild("NoBike").setActive(false);
