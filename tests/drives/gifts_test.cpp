@@ -22,21 +22,12 @@ struct Find {
     int mode;
 };
 
-/// Drives along the path; the box there takes the player to the showroom with the vehicle unlocked.
+/// Drives along the path, on which a box waits.
 void expectCollected(Drive& drive, const Find& find, Path path) {
-    EXPECT_FALSE(isUnlocked(drive.play.game.store(), find.car));
     drive.driver.getReady();
     if (distance(path.front(), drive.position()) > 5) path.insert(path.begin(), drive.position());
-    try {
-        const LegReport report = drive.driver.drive({.path = path, .speed = 25, .timeLimit = 240});
-        ADD_FAILURE() << "arrived without the box: " << report.outcome << " at " << drive.position().x << ", "
-                      << drive.position().z;
-    } catch (const Miss&) {
-        // The driver's car went with the scene that the box took the player from.
-    }
-    EXPECT_TRUE(drive.play.waitUntil([&] { return drive.play.game.scene().name() == scenes::kShowroom; }, 5));
-    EXPECT_TRUE(isUnlocked(drive.play.game.store(), find.car));
-    EXPECT_THAT(drive.play.game.misses().entries(), testing::IsEmpty());
+    expectGiftOnTheWay(drive.play, find.car,
+                       [&] { (void)drive.driver.drive({.path = path, .speed = 25, .timeLimit = 240}); });
 }
 
 TEST(Gifts, TheLaFerrarisBoxWaitsInTheRaceTracksPitLane) {

@@ -54,19 +54,11 @@ TEST(Regions, TheLykansGiftBoxWaitsAtTheMountainLookout) {
     yard.drive.driver.getReady();
     yard.driveToBoundary(yard.outOfTown(mountainRoad(), 60), 40);
     yard.press("SummerBtn");
-    EXPECT_FALSE(isUnlocked(yard.drive.play.game.store(), Car::Lykan));
     const Path up = inLane(mountainRoad());
     const Pose top = paths::poseAt(mountainRoad(), paths::lengthOf(mountainRoad()));
     Path path = paths::slice(up, 0, paths::lengthOf(up) - 10);
     path.push_back(top.position + top.rotation * Vec3(0, 0, regions::kLookoutRadius - 2));
-    try {
-        yard.driveAlong(path, 40);
-        ADD_FAILURE() << "no box at the top";
-    } catch (const Miss&) {
-        // The driver's car went with the scene that the box took the player from.
-    }
-    EXPECT_TRUE(yard.drive.play.waitUntil([&] { return yard.drive.play.game.scene().name() == scenes::kShowroom; }, 5));
-    EXPECT_TRUE(isUnlocked(yard.drive.play.game.store(), Car::Lykan));
+    expectGiftOnTheWay(yard.drive.play, Car::Lykan, [&] { yard.driveAlong(path, 40); });
 }
 
 /// Down the highway and round its loop in the lane by the island.
@@ -75,16 +67,9 @@ TEST(Regions, TheVenenosGiftBoxWaitsInTheHighwaysLoop) {
     yard.drive.driver.getReady();
     yard.driveToBoundary(yard.outOfTown(highwayLanes(), 60), 60);
     yard.press("CityHighWayBtn");
-    EXPECT_FALSE(isUnlocked(yard.drive.play.game.store(), Car::Veneno));
     const Path lanes = inLane(highwayLanes(), regions::kMedian + kLaneWidth / 2);
-    try {
-        yard.driveAlong(paths::slice(lanes, 0, paths::lengthOf(lanes) / 2 + 30), 70);
-        ADD_FAILURE() << "no box in the loop";
-    } catch (const Miss&) {
-        // The driver's car went with the scene that the box took the player from.
-    }
-    EXPECT_TRUE(yard.drive.play.waitUntil([&] { return yard.drive.play.game.scene().name() == scenes::kShowroom; }, 5));
-    EXPECT_TRUE(isUnlocked(yard.drive.play.game.store(), Car::Veneno));
+    expectGiftOnTheWay(yard.drive.play, Car::Veneno,
+                       [&] { yard.driveAlong(paths::slice(lanes, 0, paths::lengthOf(lanes) / 2 + 30), 70); });
 }
 
 }  // namespace

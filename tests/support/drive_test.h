@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "common/play_mode.h"
+#include "common/scene_names.h"
 #include "common/settings.h"
 #include "engine/input/input.h"
 #include "harness/test_driver.h"
 #include "harness/test_scenes.h"
+#include "menu/gifts.h"
 
 namespace kb {
 
@@ -57,6 +59,20 @@ private:
         return play;
     }
 };
+
+/// Runs `drive`, which a gift box on the way ends by taking the player to the showroom, where the vehicle can then be
+/// confirmed. The driver's car goes with the scene it leaves, so the drive ends in a miss of it.
+inline void expectGiftOnTheWay(Playtest& play, int car, const std::function<void()>& drive) {
+    EXPECT_FALSE(isUnlocked(play.game.store(), car));
+    try {
+        drive();
+        ADD_FAILURE() << "no gift box on the way";
+    } catch (const Miss&) {
+    }
+    EXPECT_TRUE(play.waitUntil([&] { return play.game.scene().name() == scenes::kShowroom; }, 5));
+    EXPECT_TRUE(isUnlocked(play.game.store(), car));
+    EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty());
+}
 
 /// Every car index but the motorbike's.
 inline std::vector<int> fourWheelers() {
