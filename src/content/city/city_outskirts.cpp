@@ -42,7 +42,18 @@ void addEdge(Scenery& scenery, const StreetNetwork& streets) {
 }
 
 void addVerge(Scenery& scenery) {
-    addPatch(scenery, paths::loop(kGround, 0, kMeadow), Surface::Grass);
+    // Four strips round the ring road's footway, not one sheet under the whole town: what lies hidden costs as much to
+    // draw as what is seen.
+    constexpr float kFrom = kGridLines.back(), kTo = kGround.max.x, kBend = kFrom - 100;
+    for (const Rect& strip : {Rect{{-kTo, kFrom}, {kTo, kTo}}, Rect{{-kTo, -kTo}, {kTo, -kFrom}},
+                              Rect{{-kTo, -kFrom}, {-kFrom, kFrom}}, Rect{{kFrom, -kFrom}, {kTo, kFrom}}})
+        addPatch(scenery, paths::loop(strip, 0, kMeadow), Surface::Grass);
+    // And the corners that the ring road sweeps round inside.
+    for (const float turn : {0, 90, 180, 270}) {
+        Path corner = paths::loop({Vec2(kBend), Vec2(kFrom)}, 0, kMeadow);
+        for (Vec3& point : corner) point = euler(0, turn, 0) * point;
+        addPatch(scenery, corner, Surface::Grass);
+    }
 }
 
 void addOutskirts(Scenery& scenery, const StreetNetwork& streets) {
