@@ -70,6 +70,20 @@ public:
             ASSERT_TRUE(drive.driver.drive({.path = leg, .speed = speed, .stopAtEnd = false, .timeLimit = 200}));
         }
     }
+    /// Out of town along that region's road to its boundary, and in by the button.
+    void enter(const Path& regionRoad, std::string_view button, float speed) {
+        drive.driver.getReady();
+        driveToBoundary(outOfTown(regionRoad, 60), speed);
+        press(button);
+    }
+    /// Back into town from the boundary that halted the drive: the region gone, and the city back with the drive on.
+    void expectCityBack(std::string_view button, std::string_view regionCopy) {
+        EXPECT_TRUE(shown(button));
+        EXPECT_FALSE(has(regionCopy));
+        press(button);
+        EXPECT_TRUE(cityShown());
+        EXPECT_FALSE(halted());
+    }
     /// A button of the wait panel, and the frame in which the next region comes.
     void press(std::string_view button) {
         drive.hands.tap(*scene().find("CanvasCar/Panel")->find(button));

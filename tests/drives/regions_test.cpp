@@ -41,42 +41,8 @@ TEST(Regions, TheMountainInSummerIsDrivenToTheTopAndBackAndTheCityComesBack) {
     yard.driveAlong(paths::slice(round, 0, top + 20), 45);
     EXPECT_GT(yard.drive.position().y, mountainRoad().back().y - 2);
     yard.driveToBoundary(onward(paths::slice(round, top + 20, paths::lengthOf(round)), 200), 45);
-    EXPECT_TRUE(yard.shown("CityOnBtn"));
-    EXPECT_FALSE(yard.has("SummerM(Clone)"));
-    yard.press("CityOnBtn");
-    EXPECT_TRUE(yard.cityShown());
-    EXPECT_FALSE(yard.halted());
+    yard.expectCityBack("CityOnBtn", "SummerM(Clone)");
 }
-
-/// Up the mountain and into the middle of the turning place at the top.
-TEST(Regions, TheLykansGiftBoxWaitsAtTheMountainLookout) {
-    RegionDrive yard(0);
-    yard.drive.driver.getReady();
-    yard.driveToBoundary(yard.outOfTown(mountainRoad(), 60), 40);
-    yard.press("SummerBtn");
-    const Path up = inLane(mountainRoad());
-    const Pose top = paths::poseAt(mountainRoad(), paths::lengthOf(mountainRoad()));
-    Path path = paths::slice(up, 0, paths::lengthOf(up) - 10);
-    path.push_back(top.position + top.rotation * Vec3(0, 0, regions::kLookoutRadius - 2));
-    expectGiftOnTheWay(yard.drive.play, Car::Lykan, [&] { yard.driveAlong(path, 40); });
-}
-
-/// Down the highway and round its loop in the lane by the island.
-TEST(Regions, TheVenenosGiftBoxWaitsInTheHighwaysLoop) {
-    RegionDrive yard(1);
-    yard.drive.driver.getReady();
-    yard.driveToBoundary(yard.outOfTown(highwayLanes(), 60), 60);
-    yard.press("CityHighWayBtn");
-    const Path lanes = inLane(highwayLanes(), regions::kMedian + kLaneWidth / 2);
-    expectGiftOnTheWay(yard.drive.play, Car::Veneno,
-                       [&] { yard.driveAlong(paths::slice(lanes, 0, paths::lengthOf(lanes) / 2 + 30), 70); });
-}
-
-}  // namespace
-}  // namespace kb
-
-namespace kb {
-namespace {
 
 TEST(Regions, TheHighwayTurnsRoundInItsLoopAndOnlyItsBoundaryAnswersTheWayBack) {
     RegionDrive yard(1);
@@ -95,13 +61,8 @@ TEST(Regions, TheHighwayTurnsRoundInItsLoopAndOnlyItsBoundaryAnswersTheWayBack) 
     EXPECT_LT(yard.drive.position().z, -2800);
     yard.driveAlong(paths::slice(lanes, length / 2, length - 100), 90);
     yard.driveToBoundary(onward(paths::slice(lanes, length - 100, length), 200), 60);
-    EXPECT_TRUE(yard.shown("CityOnBtn"));
-    EXPECT_FALSE(yard.has("CityHighWay(Clone)"));
-
     // The mountain's boundary shares this button, but did not show it: one city comes back, not two.
-    yard.press("CityOnBtn");
-    EXPECT_TRUE(yard.cityShown());
-    EXPECT_FALSE(yard.halted());
+    yard.expectCityBack("CityOnBtn", "CityHighWay(Clone)");
 }
 
 TEST(Regions, TheGroundsWaitForTheButtonBeforeTheCityGoesAndAreDrivenRoundTheCourse) {
@@ -148,6 +109,26 @@ TEST(Regions, TheWinterMountainComesByItsButtonAndMemoryStaysLevelOverTwentySwap
         used.emplace_back(game.assets().count(), yard.objects());
     }
     for (std::size_t swap = 2; swap < used.size(); ++swap) EXPECT_EQ(used[swap], used[1]) << "after swap " << 2 * swap;
+}
+
+/// Up the mountain and into the middle of the turning place at the top.
+TEST(Regions, TheLykansGiftBoxWaitsAtTheMountainLookout) {
+    RegionDrive yard(0);
+    yard.enter(mountainRoad(), "SummerBtn", 40);
+    const Path up = inLane(mountainRoad());
+    const Pose top = paths::poseAt(mountainRoad(), paths::lengthOf(mountainRoad()));
+    Path path = paths::slice(up, 0, paths::lengthOf(up) - 10);
+    path.push_back(top.position + top.rotation * Vec3(0, 0, regions::kLookoutRadius - 2));
+    expectGiftOnTheWay(yard.drive.play, Car::Lykan, [&] { yard.driveAlong(path, 40); });
+}
+
+/// Down the highway and round its loop in the lane by the island.
+TEST(Regions, TheVenenosGiftBoxWaitsInTheHighwaysLoop) {
+    RegionDrive yard(1);
+    yard.enter(highwayLanes(), "CityHighWayBtn", 60);
+    const Path lanes = inLane(highwayLanes(), regions::kMedian + kLaneWidth / 2);
+    expectGiftOnTheWay(yard.drive.play, Car::Veneno,
+                       [&] { yard.driveAlong(paths::slice(lanes, 0, paths::lengthOf(lanes) / 2 + 30), 70); });
 }
 
 }  // namespace

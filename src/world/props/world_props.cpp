@@ -136,22 +136,12 @@ void TreeBillboard::tilt(float degrees) {
     object().setRotation(object().rotation() * euler(degrees, 0, 0));
 }
 
-void CCTV::onEnable() {
-    repeat("Sign1P", 0, 0.2f, &CCTV::Sign1P);
-    repeat("Sign2P", 0.1f, 0.2f, &CCTV::Sign2P);
+void TwoPhaseBlinker::onEnable() {
+    repeat("Sign1P", 0, period_, &TwoPhaseBlinker::Sign1P);
+    repeat("Sign2P", period_ / 2, period_, &TwoPhaseBlinker::Sign2P);
 }
 
-void CCTV::onDisable() {
-    cancelTimedCall("Sign1P");
-    cancelTimedCall("Sign2P");
-}
-
-void CurveSign::onEnable() {
-    repeat("Sign1P", 0, 1.16f, &CurveSign::Sign1P);
-    repeat("Sign2P", 0.58f, 1.16f, &CurveSign::Sign2P);
-}
-
-void CurveSign::onDisable() {
+void TwoPhaseBlinker::onDisable() {
     cancelTimedCall("Sign1P");
     cancelTimedCall("Sign2P");
 }

@@ -129,28 +129,42 @@ private:
     void tilt(float degrees);
 };
 
+/// Makes its two timed calls "Sign1P" and "Sign2P" in turn, half a period apart, while it is enabled.
+class TwoPhaseBlinker : public Component {
+protected:
+    explicit TwoPhaseBlinker(float period) : period_(period) {}
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    virtual void Sign1P() = 0;
+    virtual void Sign2P() = 0;
+
+    float period_;
+};
+
 /// A camera warning sign that blinks five times a second.
-class CCTV : public Component {
+class CCTV : public TwoPhaseBlinker {
 public:
     Ref<Object> Sign1;
 
+    CCTV() : TwoPhaseBlinker(0.2f) {}
+
 private:
-    void onEnable() override;
-    void onDisable() override;
-    void Sign1P() { Sign1->setActive(true); }
-    void Sign2P() { Sign1->setActive(false); }
+    void Sign1P() override { Sign1->setActive(true); }
+    void Sign2P() override { Sign1->setActive(false); }
 };
 
 /// A bend sign whose two halves light in turn.
-class CurveSign : public Component {
+class CurveSign : public TwoPhaseBlinker {
 public:
     Ref<Object> Sign1, Sign2;
 
+    CurveSign() : TwoPhaseBlinker(1.16f) {}
+
 private:
-    void onEnable() override;
-    void onDisable() override;
-    void Sign1P();
-    void Sign2P();
+    void Sign1P() override;
+    void Sign2P() override;
 };
 
 }  // namespace kb
