@@ -2,9 +2,9 @@
 
 #include "common/layers.h"
 #include "content/scenery/paths.h"
+#include "engine/geometry/mesh_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
-#include "engine/geometry/mesh_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "presentation/hovercraft_kit.h"

@@ -24,8 +24,8 @@ constexpr Color kPortal = rgb(0xC9C4B8);
 constexpr float kBallastHalfWidth = 5.2f;
 constexpr float kSleeperSpacing = 0.65f;
 constexpr float kSleeperReach = 70;  // metres either side of the crossing that are drawn sleeper by sleeper
-constexpr float kDeckRamp = 4;        // metres over which the road climbs to the rails
-constexpr float kPiece = 40;          // metres of rail in one box
+constexpr float kDeckRamp = 4;       // metres over which the road climbs to the rails
+constexpr float kPiece = 40;         // metres of rail in one box
 
 float trackZ(int track) {
     return kLine + (track == 0 ? kTrackApart / 2 : -kTrackApart / 2);
