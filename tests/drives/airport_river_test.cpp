@@ -164,6 +164,15 @@ TEST_F(River, TheCarCrossesOnTheFerryAndDrivesOffOnTheFarBank) {
     crossOnTheFerry(drive, ferry);
 }
 
+TEST_F(River, TheCamarosBoxWaitsInTheYardWhereTheFerryLands) {
+    drive.driver.getReady();
+    crossOnTheFerry(drive, ferry);
+    const Vec3 at = drive.position();
+    const Path toBox{at, {at.x, 0, at.z + 8}, {river::kBankRoadEnd - 8, 0, river::kNorthEdge + 18}};
+    expectGiftOnTheWay(drive.play, Car::Camaro,
+                       [&] { (void)drive.driver.drive({.path = toBox, .speed = 10, .timeLimit = 60}); });
+}
+
 TEST_F(River, ACarThatFliesOffTheRampIntoTheWaterIsPutBackOnTheBank) {
     using namespace river;
     drive.driver.getReady();

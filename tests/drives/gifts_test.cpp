@@ -50,6 +50,26 @@ TEST(Gifts, TheMclarensBoxWaitsAtTheEndOfTheOpenCitysPier) {
                     {pier.at(pier.length() - 60, pier.laneOffset(1)).position, pier.at(pier.length() - 5, 0).position});
 }
 
+TEST(Gifts, TheRoadstersBoxWaitsOnTheStreetUnderTheHillOnlyByNight) {
+    const Carriageway& street = open_city::openCityStreets().way("Q3", "R3");
+    const Pose on = street.at(street.open().from + 5, street.laneOffset(1));
+    const Path path{on.position, street.at(street.length() / 2 + 20, street.laneOffset(1)).position};
+    for (const std::string_view scene : {scenes::kOpenCityDay, scenes::kOpenCityNight}) {
+        const Find find{Car::VenenoRoadster, scene, PlayMode::OpenCity};
+        Drive drive({.scene = find.scene, .mode = find.mode, .framesPerSecond = 30});
+        drive.play.game.scene().find("Traffic")->setActive(false);
+        drive.car.object().setPose({on.position + kUp * 0.7f, on.rotation});
+        drive.play.wait(1);
+        if (scene == scenes::kOpenCityNight) {
+            expectCollected(drive, find, path);
+            continue;
+        }
+        drive.driver.getReady();
+        EXPECT_TRUE(drive.driver.drive({.path = path, .speed = 25, .timeLimit = 60}));
+        EXPECT_FALSE(isUnlocked(drive.play.game.store(), Car::VenenoRoadster));
+    }
+}
+
 /// In at the seaside's gate, then along the way to the park or to the promenade.
 Path toSeaside(Drive& drive, std::string_view end, float along) {
     const StreetNetwork& streets = seaside::streets();

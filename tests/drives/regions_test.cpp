@@ -111,15 +111,25 @@ TEST(Regions, TheWinterMountainComesByItsButtonAndMemoryStaysLevelOverTwentySwap
     for (std::size_t swap = 2; swap < used.size(); ++swap) EXPECT_EQ(used[swap], used[1]) << "after swap " << 2 * swap;
 }
 
-/// Up the mountain and into the middle of the turning place at the top.
-TEST(Regions, TheLykansGiftBoxWaitsAtTheMountainLookout) {
-    RegionDrive yard(0);
-    yard.enter(mountainRoad(), "SummerBtn", 40);
-    const Path up = inLane(mountainRoad());
-    const Pose top = paths::poseAt(mountainRoad(), paths::lengthOf(mountainRoad()));
-    Path path = paths::slice(up, 0, paths::lengthOf(up) - 10);
-    path.push_back(top.position + top.rotation * Vec3(0, 0, regions::kLookoutRadius - 2));
-    expectGiftOnTheWay(yard.drive.play, Car::Lykan, [&] { yard.driveAlong(path, 40); });
+/// Up the mountain and into the middle of the turning place at the top: in summer the Lykan's box, in the snow the
+/// box of every gift but the roadster's.
+TEST(Regions, TheMountainLookoutHoldsTheLykansBoxInSummerAndEveryGiftInWinter) {
+    for (const std::string_view season : {"SummerBtn", "SummerBtn/WinterBtn"}) {
+        SCOPED_TRACE(season);
+        RegionDrive yard(0);
+        yard.enter(mountainRoad(), season, 40);
+        const Path up = inLane(mountainRoad());
+        const Pose top = paths::poseAt(mountainRoad(), paths::lengthOf(mountainRoad()));
+        Path path = paths::slice(up, 0, paths::lengthOf(up) - 10);
+        path.push_back(top.position + top.rotation * Vec3(0, 0, regions::kLookoutRadius - 2));
+        expectGiftOnTheWay(yard.drive.play, Car::Lykan, [&] { yard.driveAlong(path, 40); });
+        const Store& store = yard.drive.play.game.store();
+        const bool winter = season != "SummerBtn";
+        for (const int car :
+             {Car::LaFerrari, Car::Motorbike, Car::Aven, Car::Veneno, Car::G70, Car::Camaro, Car::Mclaren})
+            EXPECT_EQ(isUnlocked(store, car), winter) << car;
+        EXPECT_FALSE(isUnlocked(store, Car::VenenoRoadster));
+    }
 }
 
 /// Down the highway and round its loop in the lane by the island.

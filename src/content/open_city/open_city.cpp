@@ -94,6 +94,10 @@ SceneBuild buildOpenCity(Scene& scene, Hour hour) {
     const Carriageway& pier = streets.way(kRoundabout, kPier);
     addGiftBox<CarGift_Mclaren>(scene.root(), "CarGift_Mclaren", pier.at(pier.length() - 25).position, kGiftOrange);
     if (hour == Hour::Day) co_return;
+    // By night only, half-way along the street under the hill, as the roadster's hint says.
+    const Carriageway& hillStreet = streets.way("Q3", "R3");
+    addGiftBox<CarGift_VenenoRs>(scene.root(), "CarGift_VenenoRs",
+                                 hillStreet.at(hillStreet.length() / 2, hillStreet.laneOffset(1)).position, kGiftBlue);
     for (AICAR* car : traffic.getAllBelow<AICAR>()) lightHeadlamps(*car);
     settlePools(traffic);
 }

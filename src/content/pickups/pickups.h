@@ -14,6 +14,7 @@ inline constexpr Color kGiftOrange = rgb(0xFF9A2E);
 inline constexpr Color kGiftGreen = rgb(0x3CC46A);
 inline constexpr Color kGiftBlue = rgb(0x3E8EF0);
 inline constexpr Color kGiftGold = rgb(0xF2C744);
+inline constexpr Color kGiftViolet = rgb(0x9B5DE5);
 
 namespace pickups {
 /// The zone, without a look.

@@ -185,10 +185,14 @@ void buildMountain(Object& top, bool winter) {
     addSigns(scenery);
     addDistance(scenery, season);
     scenery.finish();
-    // In the middle of the turning place at the top, as the Lykan's hint says.
+    // In the middle of the turning place at the top, as the Lykan's hint says. In the snow the box up there holds
+    // every gift, the Lykan's among them.
     const Pose end = paths::poseAt(road(), paths::lengthOf(road()));
-    addGiftBox<CarGift_Lykan>(top, "CarGift_Lykan", end.position + end.rotation * Vec3(0, 0, kLookoutRadius - 2),
-                              kGiftGold);
+    const Vec3 middle = end.position + end.rotation * Vec3(0, 0, kLookoutRadius - 2);
+    if (winter)
+        addGiftBox<CarGift_All>(top, "CarGift_All", middle, kGiftViolet);
+    else
+        addGiftBox<CarGift_Lykan>(top, "CarGift_Lykan", middle, kGiftGold);
 }
 
 }  // namespace kb::regions

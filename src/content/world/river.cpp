@@ -3,6 +3,7 @@
 // A car that ends in the water is put back on the south bank.
 
 #include "car/car_controller.h"
+#include "content/pickups/pickups.h"
 #include "content/roads/markings.h"
 #include "content/scenery/backdrop.h"
 #include "content/scenery/barriers.h"
@@ -15,6 +16,7 @@
 #include "content/world/world_map.h"
 #include "drivescene/gear_swich.h"
 #include "engine/physics/collider.h"
+#include "menu/gifts.h"
 #include "world/props/world_props.h"
 #include "world/rides/rides.h"
 #include "world/zones/area_zones.h"
@@ -270,6 +272,8 @@ void addRiver(const SiteContext& site) {
     addFerry(river, site);
     addRecovery(river, site);
     addWaterJump(river, site);
+    // In the corner of the north yard, where the cars come off the ferry, as the Camaro's hint says.
+    addGiftBox<CarGift_Camaro>(river, "CarGift_Camaro", {kBankRoadEnd - 8, 0, kNorthEdge + 18}, kGiftRed);
 
     // The ferry's signs come up as the car nears either end of the bridge.
     Object& signs = site.group.addChild("FerrySigns");
