@@ -46,7 +46,7 @@ struct BikeSounds {
 };
 
 struct BikeParticles {
-    Ref<Object> brakeParticlePrefab;  ///< Copied once for each wheel on its first touch of the ground.
+    std::string brakeParticlePrefab;  ///< The template copied for each wheel on its first touch of the ground.
     Ref<ParticleSystem> shiftParticle1, shiftParticle2;
 };
 
@@ -161,16 +161,23 @@ private:
     void onContactEnter(const Collision& collision) override;
 
     void readInput();
+    void brakeLights();
     void automaticGearbox();
     void recogniseReverse();
-    void stepWheel(WheelComponent& wheel, float& rpmSum, int& driven, bool& anyGrounded);
-    void groundEffects(int index, const WheelComponent& wheel, const WheelHit& hit);
+    /// Brakes, slip, boost, spin, ground and suspension of one wheel; adds a driven wheel's rpm to the sum.
+    void stepWheel(int index, float dt, float& rpmSum, int& driven);
+    void brakeAndSlip(WheelComponent& wheel, bool rear);
     void boost(float dt);
-    void applyTorque();
+    void groundEffects(int index, const WheelHit& hit, float dt);
+    void driveTorque();
     void engineSound();
+    void poseBody(float dt);
+
+    /// Seconds since the bike came into its scene.
+    float sceneTime() const;
 
     Ref<RigidBody> rigidbody_;
-    bool airborne_ = false;  ///< Neither wheel on the ground, as of the last step.
+    double createdAt_ = 0;
 };
 
 }  // namespace kb

@@ -56,6 +56,12 @@ struct CarParts {
     Ref<Object> InsideViewG;  ///< What is drawn in the interior view only.
 
     Ref<Object> CarOutPerson;  ///< The driver on foot. Where there is none, the drive begins at the wheel.
+
+    // Only with the motorbike chosen, which takes the place of the car and its views.
+    Ref<Object> BikePack;          ///< The bike's rig.
+    Ref<Object> BikeCamera;        ///< Its one camera, which offers the bike's views itself.
+    Ref<Object> BikePositionPark;  ///< Where the bike's rig stands when free driving begins from the car park.
+    Ref<Object> BikeBody;          ///< The painted model.
 };
 
 }  // namespace kb

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "car/car_controller.h"
+#include "common/paint.h"
 #include "common/play_mode.h"
 #include "common/settings.h"
 #include "drivescene/gear_swich.h"
@@ -36,10 +37,12 @@ void GearSwich::onCreate() {
     showHelp(Message::FastenBelt);
     SceneChk = game().store().get(keys::kPlayMode);
     scoretext->setEnabled(isTest(SceneChk));
+    if (SceneChk == PlayMode::FreeDriveFromParking && BikePack) BikePack->setPose(BikePositionPark->pose());
     if (SceneChk == PlayMode::RaceTrack || SceneChk == PlayMode::Playground) {
         for (const Ref<Camera>& camera : {LookatCamera, UpCamera, DownCamera, OrbitCamera}) {
             camera->farClip = kShortFarClip;
         }
+        if (BikeCamera) BikeCamera->get<Camera>()->farClip = kShortFarClip;
     }
 }
 
@@ -87,6 +90,7 @@ void GearSwich::onStart() {
     }
     FadeOutGO->setActive(true);
     showHelp(Message::FastenBelt);
+    showRigForVehicle();
 }
 
 void GearSwich::readOptions() {
@@ -151,6 +155,24 @@ void GearSwich::showControlsForVehicle() {
     const bool hovers = (SaveData2 == Car::Sian && keys::kSianHover.collected(store)) ||
                         (SaveData2 == Car::Mclaren && keys::kMclarenHover.collected(store));
     showIfPresent(HoverBtn, hovers && !isTest(SceneChk));
+}
+
+/// The motorbike takes the place of the car, its controls and its views.
+void GearSwich::showRigForVehicle() {
+    const bool bike = SaveData2 == Car::Motorbike;
+    if (bike) {
+        restorePaint(game().store(), *BikeBody, Car::Motorbike);
+    } else if (checkScene == TestKind::Course) {
+        return;
+    }
+    for (Object* carSide : {&CanvasCar->object(), &*CarPack, &CanvasUP->object()}) carSide->setActive(!bike);
+    if (bike) {
+        for (const Ref<Camera>& view : {UpCamera, LookatCamera, OrbitCamera, TopCamera})
+            view->object().setActive(false);
+    }
+    if (CanvasBike) CanvasBike->object().setActive(bike);
+    showIfPresent(BikePack, bike);
+    showIfPresent(BikeCamera, bike);
 }
 
 }  // namespace kb

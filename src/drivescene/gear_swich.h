@@ -149,6 +149,7 @@ private:
     void PersonChange();
     void PersonChange2() { beltchk = 1; }
     void showControlsForVehicle();
+    void showRigForVehicle();
 
     // supervision.cpp
     void onFrame() override;

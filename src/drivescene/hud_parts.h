@@ -34,6 +34,7 @@ struct HudParts {
     Ref<Canvas> CanvasCar;   ///< The controls.
     Ref<Canvas> CanvasUP;    ///< What only the chase view has.
     Ref<Canvas> CanvasDOWN;  ///< What only the interior view has.
+    Ref<Canvas> CanvasBike;  ///< The motorbike's controls, in place of the car's; unset with a car.
     Ref<Object> Panel;       ///< Holds the controls and, by their names, the parts of the pause menu.
     Ref<Object> Displays;    ///< The place in it for a scene's own displays and buttons: under the hints and the menu.
 

@@ -1,6 +1,11 @@
 #include "content/hud/drive.h"
 
+#include <utility>
+
+#include "common/play_mode.h"
+#include "common/settings.h"
 #include "content/hud/hud_builders.h"
+#include "engine/game.h"
 #include "presentation/look_around.h"
 #include "presentation/wheel_skidmarks.h"
 
@@ -26,8 +31,20 @@ void addLookAround(UiParent interiorCanvas, const CarRig& rig) {
     area.onUp.add(lookSwitch, [&lookSwitch] { lookSwitch.EnableDrag(false); });
 }
 
+/// The motorbike stands beside the hidden car, and takes the hub's place for it.
+BikeRig addBike(GearSwich& hub, CarRig& rig, const DriveSettings& settings) {
+    const bool fromParking = hub.game().store().get(keys::kPlayMode) == PlayMode::FreeDriveFromParking;
+    // From the car park the bike's whole rig is moved to the way out, where no start point may take it elsewhere.
+    BikeRig bike = addBikeRig(rig, settings.start, fromParking ? std::vector<Pose>{} : settings.spawnPoints);
+    hub.BikePack = bike.pack;
+    hub.BikeCamera = bike.camera->object();
+    hub.BikeBody = bike.model.body;
+    hub.BikePositionPark = rig.set->addChild("BikePositionPark").setPose(settings.fromParking.value_or(settings.start));
+    return bike;
+}
+
 /// From back to front.
-void addHud(GearSwich& hub, const CarRig& rig, const DriveSettings& settings) {
+void addHud(GearSwich& hub, const CarRig& rig, const std::optional<BikeRig>& bike, const DriveSettings& settings) {
     using namespace hud;
     Scene& scene = hub.scene();
     hub.CanvasUP = addCanvas(scene, "CanvasUP", kMirrorOrder);
@@ -36,6 +53,7 @@ void addHud(GearSwich& hub, const CarRig& rig, const DriveSettings& settings) {
     addMirrors(*hub.CanvasUP, rig.mirrors);
     addMirrors(*hub.CanvasDOWN, rig.mirrors);
 
+    // With the motorbike the car's controls are built all the same, hidden, since the hub keeps hold of them.
     hub.CanvasCar = addCanvas(scene, "CanvasCar", kControlOrder);
     hub.Panel = addRect(*hub.CanvasCar, "Panel").object();
     addBelts(hub);
@@ -46,14 +64,21 @@ void addHud(GearSwich& hub, const CarRig& rig, const DriveSettings& settings) {
     addGearLever(hub);
     addGearStick(hub);
     addSwitches(hub, rig);
+    addHelpLine(hub);
+    const Ref<Object> carPanel = hub.Panel;
+    if (bike) addBikeControls(hub, *bike);
     addReadouts(hub);
     hub.Displays = addRect(*hub.Panel, "Displays").object();
-    addPartButtons(hub, rig);
-    addHoverButton(hub, rig);
-    addNitroButton(hub, rig);
-    addHints(hub, rig);
-    addHandlingSliders(hub, rig.tuning);
-    addTyreButton(hub, rig.index);
+    {
+        const Ref<Object> shared = std::exchange(hub.Panel, carPanel);
+        addPartButtons(hub, rig);
+        addHoverButton(hub, rig);
+        addNitroButton(hub, rig);
+        addHints(hub, rig);
+        addHandlingSliders(hub, rig.tuning);
+        addTyreButton(hub, rig.index);
+        hub.Panel = shared;
+    }
     addPauseMenu(hub, settings);
 
     addCourseFaultPanel(hub, settings);
@@ -67,10 +92,12 @@ GearSwich& addDrive(Scene& scene, const DriveSettings& settings) {
     hub.checkScene = settings.test;
     hub.keyready = settings.keyready;
 
-    const CarRig rig = addCarRig(scene, hub, settings.start);
+    CarRig rig = addCarRig(scene, hub, settings.start);
     addStartPoints(rig, settings);
+    const std::optional<BikeRig> bike =
+        rig.index == Car::Motorbike ? std::optional(addBike(hub, rig, settings)) : std::nullopt;
     hud::addCockpitSounds(hub);
-    addHud(hub, rig, settings);
+    addHud(hub, rig, bike, settings);
     for (const Ref<WheelSkidmarks>& skids : rig.skids) skids->TSmoke = hub.TireSliderSM;
     return hub;
 }

@@ -71,8 +71,11 @@ void addDashboardSpeed(GearSwich& hub, const CarRig& rig) {
     hub.dashboardSpeed = addTextMesh(figures, "0", {.text = {.size = 0.028f, .bold = true}, .glows = true});
 }
 
-void addReadouts(GearSwich& hub) {
+void addHelpLine(GearSwich& hub) {
     hub.helptext = addPlatedText(*hub.Panel, "helptext", kHelpLine, {.size = 24, .bold = true, .color = theme::kInk});
+}
+
+void addReadouts(GearSwich& hub) {
     hub.timertext = addPlatedText(*hub.Panel, "timertext", kTimer, {.size = 34, .bold = true, .color = theme::kAccent});
 
     Image& plate = addShape(*hub.Panel, "Score", kScore, theme::kPanel);

@@ -54,16 +54,17 @@ Telltale telltaleOn(const Button& button, PartKind kind) {
     return {button.object().get<Image>(), partPicture(button, kind), partPicture(button, kind, true)};
 }
 
-/// The palette opens under the buttons, and goes when they do.
-Object& addPaintButton(UiParent parent, const Place& place, const CarRig& rig) {
+}  // namespace
+
+Object& addPaintButton(UiParent parent, const Place& place, const VehicleModel& model, int car) {
     UiRect& holder = addRect(parent, "ColorBtn");
     auto& painter = holder.object().add<DemoManagerJuhang>();
-    painter.body = painter.MainCar = rig.model.body;
-    painter.factoryPaint = rig.model.plan->paint;
+    painter.body = painter.MainCar = model.body;
+    painter.factoryPaint = model.plan->paint;
     painter.ColorSound = sounds::addSource(holder.object(), SoundEffect::Paint);
 
     Image& palette = addPalette(
-        holder, at(kTopLeft, kPaletteCorner, kPaletteSize), theme::kPanel, [car = rig.index] { return car; },
+        holder, at(kTopLeft, kPaletteCorner, kPaletteSize), theme::kPanel, [car] { return car; },
         [&painter](int no) { painter.changeColor(no); });
     Button& button = addPartButton(holder, place, PartKind::Paint);
     auto& opener = button.object().add<UpBtn>();
@@ -72,8 +73,6 @@ Object& addPaintButton(UiParent parent, const Place& place, const CarRig& rig) {
     button.onClick.add(opener, &UpBtn::NitroChk);
     return holder.object();
 }
-
-}  // namespace
 
 void addPartButtons(GearSwich& hub, const CarRig& rig) {
     UiRect& row = addRect(*hub.Panel, "PartButtons");
@@ -92,7 +91,7 @@ void addPartButtons(GearSwich& hub, const CarRig& rig) {
     }
     if (!grouped) return;
 
-    buttons.push_back(addPaintButton(row, nextPlace(), rig));
+    buttons.push_back(addPaintButton(row, nextPlace(), rig.model, rig.index));
     for (const Ref<Object>& button : buttons) button->setActive(false);
     Button& expand = addPartButton(row, kPartGroup, PartKind::Group);
     auto& group = expand.object().add<UpBtn>();

@@ -11,10 +11,6 @@
 namespace kb {
 namespace {
 
-Pose originAbove(const Pose& onGround, const VehicleLayout& layout) {
-    return {onGround.position - onGround.rotation * kUp * layout.groundY, onGround.rotation};
-}
-
 void wireMovingParts(const CarRig& rig) {
     CarControleScriptAndroid& controller = *rig.controller;
     Object& body = *rig.model.body;
@@ -30,16 +26,6 @@ void wireMovingParts(const CarRig& rig) {
             controller.calipers.push_back(body.find(path));
         }
     }
-}
-
-/// The motorbike stands where the hidden car does, which must not drive off without it.
-void standMotorbike(CarRig& rig, const Pose& onGround) {
-    rig.controller->rb->setKinematic(true);
-    rig.model.wheelSet->setActive(false);
-    rig.bikePack = rig.set->addChild("BikePack");
-    const VehicleModel bike = addVehicle(*rig.bikePack, Car::Motorbike);
-    bike.body->name = "Bike";
-    rig.bikePack->setPose(originAbove(onGround, bike.layout));
 }
 
 }  // namespace
@@ -71,8 +57,16 @@ CarRig addCarRig(Scene& scene, GearSwich& hub, const Pose& onGround) {
     rig::addCameras(rig, hub);
     rig::addMirrors(rig, places);
     rig::addDamage(rig, hub);
-    rig.index == Car::Motorbike ? standMotorbike(rig, onGround) : rig::addShadow(rig);
+    if (rig.index == Car::Motorbike) {
+        rig.controller->rb->setKinematic(true);  // hidden from the start, and kept still
+    } else {
+        rig::addShadow(*rig.set, *rig.car, rig.model.layout);
+    }
     return rig;
+}
+
+Pose originAbove(const Pose& onGround, const VehicleLayout& layout) {
+    return {onGround.position - onGround.rotation * kUp * layout.groundY, onGround.rotation};
 }
 
 Object& addStartPoint(const CarRig& rig, std::string_view name, const Pose& onGround) {

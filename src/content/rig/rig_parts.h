@@ -13,7 +13,8 @@ void addBeepers(const CarRig& rig, GearSwich& hub, const FittingPlaces& places);
 void addLamps(const CarRig& rig, GearSwich& hub);
 void addFlames(const CarRig& rig, GearSwich& hub);
 void addSounds(const CarRig& rig, GearSwich& hub);
-void addShadow(const CarRig& rig);
+/// A soft dark patch that follows the vehicle over the ground: "<name>Shadow" in the set.
+void addShadow(Object& set, Object& vehicle, const VehicleLayout& layout);
 /// The scene's skid marks and tyre smoke, and the marks, smoke and screech of each wheel.
 void addSkids(CarRig& rig, GearSwich& hub);
 /// Only for the two vehicles that can hover.

@@ -40,18 +40,18 @@ MeshPtr grid(Vec2 middle, Vec2 size) {
 
 }  // namespace
 
-void addShadow(const CarRig& rig) {
-    const Bounds& body = rig.model.layout.body;
+void addShadow(Object& set, Object& vehicle, const VehicleLayout& layout) {
+    const Bounds& body = layout.body;
     const Vec2 size = Vec2(body.size().x, body.size().z) + 2 * kBlur;
-    Object& object = rig.set->addChild("CarShadow");
+    Object& object = set.addChild(vehicle.name + "Shadow");
     auto& renderer =
         object.add<MeshRenderer>(grid({0, body.center().z}, size),
                                  materials::decal(Decal::Shadow, kBlack.withAlpha(kDarkness), softOutline(size)));
     renderer.castsShadows = renderer.mergeable = false;
 
     auto& shadow = object.add<CarShadow>();
-    shadow.car = rig.car;
-    shadow.carBase = rig.model.layout.groundY;
+    shadow.car = vehicle;
+    shadow.carBase = layout.groundY;
     shadow.ground = layerMask(Layer::Ground, Layer::Scenery);
 }
 

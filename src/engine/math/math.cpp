@@ -1,5 +1,7 @@
 #include "engine/math/math.h"
 
+#include <algorithm>
+
 namespace kb {
 namespace {
 
@@ -28,6 +30,26 @@ float lerpAngle(float from, float to, float t) {
 float deltaAngle(float from, float to) {
     const float turn = wrap360(to - from);
     return turn > 180 ? turn - 360 : turn;
+}
+
+float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
+    if (deltaTime <= 0) return from;
+    const float omega = 2 / std::max(smoothTime, 1e-4f);
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = from - to;
+    const float pull = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * pull) * decay;
+    float result = to + (change + pull) * decay;
+    if ((to - from > 0) == (result > to)) {  // came past it
+        result = to;
+        velocity = 0;
+    }
+    return result;
+}
+
+float smoothDampAngle(float from, float to, float& velocity, float smoothTime, float deltaTime) {
+    return smoothDamp(from, from + deltaAngle(from, to), velocity, smoothTime, deltaTime);
 }
 
 float moveTowards(float from, float to, float maxStep) {

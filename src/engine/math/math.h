@@ -76,6 +76,11 @@ inline float roundHalfEven(float value) {
 }
 float moveTowards(float from, float to, float maxStep);
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
+/// Follows `to` as a critically damped spring that gets there in about `smoothTime`, without overshooting it.
+/// `velocity` is its state between calls.
+float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
+/// The same the shorter way round.
+float smoothDampAngle(float from, float to, float& velocity, float smoothTime, float deltaTime);
 
 inline float lengthSquared(Vec3 v) {
     return dot(v, v);

@@ -1,0 +1,222 @@
+#include "content/rig/bike_rig.h"
+
+#include "common/layers.h"
+#include "common/tags.h"
+#include "content/rig/rig_parts.h"
+#include "content/sounds/effects.h"
+#include "content/sounds/engine_sounds.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/game.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/sprites.h"
+#include "engine/scene/assets.h"
+#include "presentation/police_lights.h"
+
+namespace kb {
+namespace {
+
+constexpr float kMass = 600;  // kg, the bike and its rider
+constexpr float kWheelTravel = 0.2f;
+constexpr std::string_view kWheelDust = "BikeWheelDust";
+
+/// A hub that the suspension moves, carrying its wheel. It starts as far above the wheel's place in the model as the
+/// wheel hangs below its spring's top at rest, so that at rest the wheel is where the model has it.
+Object& addAxle(Object& parent, std::string_view name, Object& wheel, float restDrop) {
+    Object& axle = parent.addChild(name);
+    axle.setPosition(wheel.position()).setRotation(parent.rotation());
+    wheel.setParent(&axle);
+    wheel.setLocalPosition(kZero);
+    axle.setLocalPosition(axle.localPosition() + kUp * restDrop);
+    wheel.add<SphereCollider>(0.31f).setEnabled(false);
+    wheel.setLayer(Layer::CarPart);
+    return axle;
+}
+
+/// Dust and smoke thrown back from under a tyre; the bike copies it for each wheel.
+void buildWheelDust(Object& top) {
+    top.setRotation(euler(0, 180, 0));
+    top.add<ParticleSystem>(ParticleLook{.playsOnEnable = true,
+                                         .emitting = false,
+                                         .rate = 40,
+                                         .lifetime = 1.4f,
+                                         .startSpeed = 1.6f,
+                                         .startSize = 0.45f,
+                                         .startColor = rgb(0xd8d4cc, 0.5f),
+                                         .spread = 35,
+                                         .growth = 3.5f,
+                                         .acceleration = {0, 0.5f, 0},
+                                         .drag = 1.5f});
+}
+
+/// A jet from the exhaust, lit only while the boost runs.
+Ref<ParticleSystem> addBoostFlame(Object& mainBody, Vec3 place, Color color) {
+    Object& jet = mainBody.addChild("BoostFlame", place, euler(0, 180, 0));
+    return jet.add<ParticleSystem>(ParticleLook{.material = materials::additive(kWhite, makeSoftSpot()),
+                                                .playsOnEnable = true,
+                                                .rate = 0,
+                                                .lifetime = 0.16f,
+                                                .startSpeed = 5,
+                                                .startSize = 0.2f,
+                                                .startColor = color,
+                                                .spread = 5,
+                                                .growth = 0.4f,
+                                                .carried = true});
+}
+
+AudioSource& onBike(AudioSource& source) {
+    source.spatialBlend = 0.7f;
+    source.minDistance = 8;
+    source.maxDistance = 200;
+    source.dopplerLevel = 0.4f;
+    return source;
+}
+
+void addSounds(BikeControl& control, Object& bike) {
+    Assets& assets = bike.scene().game().assets();
+    Object& engine = bike.addChild("EngineSound");
+    const auto layer = [&](BikeLayer which, float volume) -> Ref<AudioSource> {
+        AudioSource& source = onBike(engine.add<AudioSource>(sounds::bikeLayer(assets, which)));
+        source.loop = source.playOnEnable = true;
+        source.volume = volume;
+        return source;
+    };
+    BikeSounds& sounds = control.bikeSounds;
+    sounds.IdleEngine = layer(BikeLayer::Idle, 1);
+    sounds.LowEngine = layer(BikeLayer::Coasting, 0.5f);
+    sounds.HighEngine = layer(BikeLayer::Pulling, 0);
+    sounds.lowCrash = onBike(sounds::addSource(bike.addChild("Crash"), SoundEffect::Crash2));
+    sounds.nitro = onBike(sounds::addSource(bike.addChild("Boost"), SoundEffect::Nitro));
+    sounds.nitro->volume = 0;
+    sounds.switchGear = onBike(sounds::addSource(bike.addChild("Gear"), SoundEffect::GearLever));
+}
+
+void addSurfaces(BikeControl& control, Assets& assets) {
+    const SharedClip skid = sounds::effect(assets, SoundEffect::Skid);
+    // Tarmac gives smoke under a locked or sliding tyre; neither raises dust just by rolling.
+    for (const std::string_view tag : {kUntagged, tags::kOutStreet}) {
+        control.bikeSetting.hitGround.push_back(
+            {.tag = std::string(tag), .grounded = false, .brakeSound = skid, .brakeColor = rgb(0xe6e4df, 0.55f)});
+    }
+}
+
+/// Views that stay with the bike: low by the front wheel, over the rider's shoulder, and from the side.
+void addFixedViews(BikeControl& control, Object& bike, const VehicleLayout& layout) {
+    const Vec3 front = layout.frontWheel, seat = layout.seat;
+    const std::initializer_list<Pose> views = {
+        {front + Vec3(0.55f, 0.05f, 0.5f), euler(4, 200, 0)},
+        {seat + Vec3(0.25f, 0.75f, -0.9f), euler(12, 4, 0)},
+        {Vec3(3.6f, 0.5f, 0.2f), euler(6, -90, 0)},
+    };
+    int index = 0;
+    for (const Pose& view : views) {
+        control.bikeSetting.cameraSwitchView.push_back(
+            bike.addChild("BikeView" + std::to_string(++index), view.position, view.rotation));
+    }
+}
+
+void addLightBar(Object& body) {
+    Object& bar = *body.find("LightBar");
+    auto& flasher = bar.add<PoliceLights>();
+    flasher.activeLight = false;  // dark until its button is pressed
+    flasher.policeAudioSource = onBike(sounds::addSource(bar, SoundEffect::SirenWail));
+    for (const SoundEffect siren :
+         {SoundEffect::SirenWail, SoundEffect::SirenYelp, SoundEffect::SirenTwoTone, SoundEffect::SirenWarble}) {
+        flasher.policeAudioClips.push_back(sounds::effect(bar.scene().game().assets(), siren));
+    }
+    for (const auto& [name, color, list] : {std::tuple{"Red", rgb(0xff2020, 0.8f), &flasher.RedLights},
+                                            std::tuple{"Blue", rgb(0x2a6bff, 0.8f), &flasher.BlueLights}}) {
+        Object& lens = *bar.find(name);
+        lens.add<Glow>(color, 0.9f);
+        list->push_back(lens);
+    }
+}
+
+Ref<BikeCamera> addCamera(CarRig& rig, BikeControl& control) {
+    Object& object = rig.set->addChild("Main Camera").setActive(false);
+    object.add<AudioListener>();
+    auto& camera = object.add<Camera>();
+    camera.fieldOfView = 60;
+    auto& follow = object.add<BikeCamera>();
+    follow.target = control.object();
+    follow.distance = 4.6f;
+    follow.height = 1.1f;
+    follow.Angle = 15;
+    follow.lineOfSightMask = layerMask(Layer::Scenery, Layer::Ground);
+    follow.PLValue = 0;  // the bar starts dark, so its first press lights it
+    return follow;
+}
+
+}  // namespace
+
+BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& spawnPoints) {
+    Game& game = rig.set->scene().game();
+    game.scenes().addTemplate(std::string(kWheelDust), buildWheelDust);
+
+    BikeRig bike{.pack = rig.set->addChild("BikePack")};
+    rig.bikePack = bike.pack;
+    Object& root = bike.pack->addChild("Motorbike1").setLayer(Layer::MainCar);
+    bike.bike = root;
+    root.tag = rig.car->tag;
+    auto& body = root.add<RigidBody>(kMass);
+    body.drag = 0.02f;
+    body.angularDrag = 10;
+
+    // The model leans about the line under its wheels: "MainBody" stands on the ground below the rear hub.
+    Object& holder = root.addChild("Model");
+    bike.model = addVehicle(holder, Car::Motorbike);
+    const VehicleLayout& layout = bike.model.layout;
+    Object& mainBody = root.addChild("MainBody", {0, layout.groundY, layout.rearWheel.z});
+    holder.setParent(&mainBody);
+    bike.model.body->name = "Bike";
+    root.setPose(originAbove(onGround, layout));
+
+    const Bounds& size = layout.body;
+    root.add<BoxCollider>(Vec3(size.size().x, size.max.y - layout.groundY - 0.4f, size.size().z - 0.3f),
+                          Vec3(0, (size.max.y + layout.groundY + 0.4f) / 2, size.center().z));
+    root.addChild("CarDistanceObj_Car");
+
+    auto& control = root.add<BikeControl>();
+    bike.control = control;
+    control.controlMode = ControlMode::touch;
+    control.activeControl = true;
+    BikeSetting& setting = control.bikeSetting;
+    setting.MainBody = mainBody;
+    Object& fork = *bike.model.body->find("Fork");
+    setting.bikeSteer = fork;
+    const float restDrop = kWheelTravel / 2;
+    Object& front = *bike.model.wheels[0];
+    Object& rear = *bike.model.wheels[1];
+    control.bikeWheels.wheels = {.wheelFront = front,
+                                 .wheelBack = rear,
+                                 .AxleFront = addAxle(fork, "AxleFront", front, restDrop),
+                                 .AxleBack = addAxle(*bike.model.body, "AxleBack", rear, restDrop)};
+    control.bikeWheels.setting = {.Radius = layout.wheelRadius, .Weight = 40, .Distance = kWheelTravel};
+    setting.springs = 30000;
+    setting.dampers = 3000;
+
+    for (const Pose& spawn : spawnPoints) {
+        control.CarFirstPosition.push_back(rig.set->addChild("BikeFirstPosition").setPose(originAbove(spawn, layout)));
+    }
+    addSounds(control, root);
+    addSurfaces(control, game.assets());
+    control.bikeParticles.brakeParticlePrefab = kWheelDust;
+    const Vec3 exhaust = mainBody.pointToLocal(root.pointToWorld(layout.exhausts.front()));
+    control.bikeParticles.shiftParticle1 = addBoostFlame(mainBody, exhaust, rgb(0x4f8dff));
+    control.bikeParticles.shiftParticle2 = addBoostFlame(mainBody, exhaust + Vec3(0, 0.02f, -0.05f), rgb(0xff8a3a));
+    Light& brakeLight = bike.model.body->addChild("BrakeLight", layout.tailLamp).add<Light>();
+    brakeLight.color = rgb(0xff2a1a);
+    brakeLight.range = 1.2f;
+    brakeLight.intensity = 0;
+    control.bikeLights.brakeLights.push_back(brakeLight);
+    addFixedViews(control, root, layout);
+    addLightBar(*bike.model.body);
+    bike.camera = addCamera(rig, control);
+
+    rig::addShadow(*rig.set, root, layout);
+    return bike;
+}
+
+}  // namespace kb
