@@ -8,9 +8,14 @@
 namespace kb::hud {
 namespace {
 
-inline const Place kSteerLeft = at(kBottomLeft, {24, 36}, {150, 150});
-inline const Place kSteerRight = at(kBottomLeft, {196, 36}, {150, 150});
+constexpr float kSteerReach = 0.4f;        // of the pad's width, from its middle to full lock
+constexpr float kKeySteerTime = 0.25f;     // seconds in which a key turns the bar fully
+constexpr float kLeastThrottle = 0.02f;    // of the throttle, with a finger at the bottom of the pedal
+constexpr float kKeyThrottleTime = 0.15f;  // seconds in which a key opens it fully
+
+inline const Place kSteerPad = at(kBottomLeft, {24, 36}, {322, 150});
 inline const Place kThrottle = kAccelerator;
+inline const Place kThrottleWell = at(kBottomRight, {-118, 40}, {12, 172});
 inline const Place kBikeBrake = kBrake;
 inline const Place kRearBrake = at(kBottomRight, {-282, 26}, {84, 84});
 inline const Place kBoost = at(kBottomRight, {-148, 196}, {84, 84});
@@ -39,21 +44,63 @@ void dimWhileHeld(Control& control) {
     control.onUp.add(control, [image] { image->color = kWhite; });
 }
 
+/// Where a finger is on a control, from its lower left (0, 0) to its upper right (1, 1).
+Vec2 fractionOf(const UiRect& rect, Vec2 pixel) {
+    const Rect area = rect.screenRect();
+    return glm::clamp((pixel - area.min) / (area.max - area.min), 0.0f, 1.0f);
+}
+
+/// A pad under the left thumb: the further from its middle the finger, the further the bar turns that way.
 void addSteering(UiParent panel, BikeCamera& bike) {
-    for (const auto& [name, place, which, key, amount] :
-         {std::tuple{"BikeLeft", kSteerLeft, Pictogram::Left, Key::Left, -1.0f},
-          std::tuple{"BikeRight", kSteerRight, Pictogram::Right, Key::Right, 1.0f}}) {
-        Image& plate = addShape(panel, name, place, {rgb(0x10151e, 0.55f), 75});
-        Image& arrow = addIcon(plate, "Arrow", centred({84, 84}), pictogram(panel, which));
-        Control& control = Control::of(plate.object());
-        control.onDown.add(bike, [&bike, amount] { bike.BikeSteer(amount); });
-        control.onUp.add(bike, [&bike] { bike.BikeSteer(0); });
-        plate.object().add<KeyHold>(key);
-        addKeyLegend(plate, std::string(keyLabel(key)), kTopRight, 18);
-        const Ref<Image> lit = arrow;
-        control.onDown.add(bike, [lit] { lit->color = rgb(0x8fe3ff); });
-        control.onUp.add(bike, [lit] { lit->color = kWhite; });
-    }
+    Image& pad = addShape(panel, "BikeSteer", kSteerPad, {rgb(0x10151e, 0.55f), 75});
+    for (const auto& [name, which, x] :
+         {std::tuple{"Left", Pictogram::Left, 0.13f}, {"Right", Pictogram::Right, 0.87f}})
+        addIcon(pad, name, around({x, 0.5f}, {0, 0}, {72, 72}), pictogram(panel, which));
+    Image& knob = addShape(pad, "Knob", around(kMiddle, {0, 0}, {96, 96}), {kWhite.withAlpha(0.22f), 48});
+    const Ref<UiRect> area = pad.rect(), thumb = knob.rect();
+    const auto follow = [&bike, area, thumb](const Touch& touch) {
+        const float across = fractionOf(*area, touch.position).x;
+        bike.BikeSteer(std::clamp((across - 0.5f) / kSteerReach, -1.0f, 1.0f));
+        thumb->setAnchoredPosition({(across - 0.5f) * area->size().x, 0});
+    };
+    Control& control = Control::of(pad.object());
+    control.onDown.add(bike, follow);
+    control.onDrag.add(bike, follow);
+    control.onUp.add(bike, [&bike, thumb] {
+        bike.BikeSteer(0);
+        thumb->setAnchoredPosition({0, 0});
+    });
+    pad.object().add<KeyPush>(
+        kMiddle, std::vector<KeyPush::Push>{{Key::Left, {-kSteerReach, 0}}, {Key::Right, {kSteerReach, 0}}},
+        kKeySteerTime);
+    addKeyLegend(pad, std::string(keyLabel(Key::Left)), {0.04f, 0.9f}, 18);
+    addKeyLegend(pad, std::string(keyLabel(Key::Right)), {0.96f, 0.9f}, 18);
+}
+
+/// The higher the finger on it, the faster it asks to go; near the bottom it holds a gentle pace.
+void addThrottle(UiParent panel, BikeCamera& bike) {
+    Image& pedal = addImage(panel, "BikeGas", kThrottle, art(panel, "accelerator"));
+    pedal.preserveAspect = true;
+    Image& well = addShape(panel, "ThrottleWell", kThrottleWell, {rgb(0x10151e, 0.8f), 5});
+    Image& fill = addShape(well, "Fill", inset(2).pivoted(kBottomMiddle), {rgb(0x3ddc84), 4});
+    fill.object().setLocalScale({1, 0, 1});
+    const Ref<UiRect> area = pedal.rect();
+    const Ref<Object> level = fill.object();
+    const auto follow = [&bike, area, level](const Touch& touch) {
+        const float up = fractionOf(*area, touch.position).y;
+        bike.BikeAccelForward(std::max(kLeastThrottle, up * up));
+        level->setLocalScale({1, std::max(kLeastThrottle, up * up), 1});
+    };
+    Control& control = Control::of(pedal.object());
+    control.touchMargin = 6;
+    control.onDown.add(bike, follow);
+    control.onDrag.add(bike, follow);
+    control.onUp.add(bike, [&bike, level] {
+        bike.BikeAccelForward(0);
+        level->setLocalScale({1, 0, 1});
+    });
+    pedal.object().add<KeyPush>(Vec2(0.5f, 0.1f), std::vector<KeyPush::Push>{{Key::Up, {0, 0.88f}}}, kKeyThrottleTime);
+    addKeyLegend(pedal, std::string(keyLabel(Key::Up)), kTopMiddle, 18);
 }
 
 /// A switch held for as long as a finger or its key is on it, lit meanwhile.
@@ -69,9 +116,7 @@ Button& addHeldSwitch(UiParent parent, std::string_view name, const Place& place
 }
 
 void addPedals(UiParent panel, BikeCamera& bike) {
-    dimWhileHeld(addHeld(
-        panel, "BikeGas", kThrottle, art(panel, "accelerator"), Key::Up, [&bike] { bike.BikeAccelForward(1); },
-        [&bike] { bike.BikeAccelForward(0); }));
+    addThrottle(panel, bike);
     dimWhileHeld(addHeld(
         panel, "BikeBrake", kBikeBrake, art(panel, "brake"), Key::Down, [&bike] { bike.BikeAccelBack(-1); },
         [&bike] { bike.BikeAccelBack(0); }));

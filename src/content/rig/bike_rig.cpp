@@ -196,6 +196,9 @@ BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& s
     control.bikeWheels.setting = {.Radius = layout.wheelRadius, .Weight = 40, .Distance = kWheelTravel};
     setting.springs = 30000;
     setting.dampers = 3000;
+    // A gentler lock than the default, so that the pad's whole width is of use at speed; the lean follows it.
+    setting.maxSteerAngle = 12;
+    setting.maxTurn = 4.5f;
 
     for (const Pose& spawn : spawnPoints) {
         control.CarFirstPosition.push_back(rig.set->addChild("BikeFirstPosition").setPose(originAbove(spawn, layout)));
