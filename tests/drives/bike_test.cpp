@@ -1,5 +1,6 @@
 // The motorbike ridden by its on-screen controls alone, as a player rides it.
 
+#include "content/race_track/track_layout.h"
 #include "harness/bike_rider.h"
 #include "support/drive_test.h"
 
@@ -85,6 +86,91 @@ TEST_P(Bike, LeansThroughASlalomPassingEachConeOnItsSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, Bike, testing::Values(30, 60));
+
+TEST(Bike, LapsTheRaceTrackAndSetsABestTime) {
+    BikeRide ride(30, scenes::kRaceTrack, PlayMode::RaceTrack);
+    ride.play.game.store().set(keys::kTimeAttack, 1);
+    ride.rider.wait(6);  // the count-down
+    for (int lap = 0; lap < 2; ++lap) {
+        const Path path = race_track::drive(ride.position(), race_track::layout().length + 20);
+        const RideReport report = ride.rider.ride({.path = path, .speed = 90, .stopAtEnd = false, .timeLimit = 300});
+        ASSERT_TRUE(report) << "lap " << lap;
+        EXPECT_LT(report.mostOffset, 4) << "lap " << lap;
+        EXPECT_FALSE(ride.bike.crash);
+    }
+    const Store& store = ride.play.game.store();
+    EXPECT_GT(store.get(keys::kBestLapSeconds) + 60 * store.get(keys::kBestLapMinutes), 30);
+}
+
+TEST(BikeGears, ManualGoesReverseNeutralFirstWithItsLockoutsAndTheLastGearStays) {
+    BikeRide ride;
+    BikeControl& bike = ride.bike;
+    bike.bikeSetting.automaticGear = false;
+    bike.currentGear = 0;
+    bike.NeutralGear = false;  // reverse
+    ride.rider.wait(1.1f);
+    bike.ShiftUp();
+    EXPECT_TRUE(bike.NeutralGear);
+    bike.ShiftUp();  // within a second of the last
+    EXPECT_TRUE(bike.NeutralGear);
+    ride.rider.wait(1.1f);
+    bike.ShiftUp();
+    EXPECT_EQ(std::pair(bike.currentGear, bike.NeutralGear), std::pair(1, false));
+    ride.rider.wait(1.1f);
+    bike.ShiftDown();
+    ride.rider.wait(0.15f);
+    bike.ShiftDown();  // a downshift locks out for a tenth only
+    EXPECT_EQ(std::pair(bike.currentGear, bike.NeutralGear), std::pair(0, false));
+
+    bike.currentGear = static_cast<int>(bike.bikeSetting.gears.size()) - 1;
+    ride.rider.wait(1.1f);
+    bike.bikeSounds.switchGear->stop();
+    bike.ShiftUp();
+    EXPECT_EQ(bike.currentGear, static_cast<int>(bike.bikeSetting.gears.size()) - 1);
+    EXPECT_FALSE(bike.bikeSounds.switchGear->isPlaying());
+}
+
+TEST(BikeGears, AutomaticDropsFromFirstStraightIntoReverse) {
+    BikeRide ride;
+    ride.rider.wait(1.1f);
+    ride.bike.currentGear = 1;
+    ride.bike.ShiftDown();
+    EXPECT_EQ(std::pair(ride.bike.currentGear, ride.bike.NeutralGear), std::pair(0, false));
+}
+
+TEST(BikeCamera, CyclesItsViewsShowsTheGearAndRightsTheBikeOnceInTwoSeconds) {
+    BikeRide ride;
+    BikeCamera& camera = *ride.play.game.scene().find<BikeCamera>();
+    const int views = static_cast<int>(camera.cameraSwitchView.size());
+    ASSERT_GE(views, 2);
+    for (int press = 1; press <= views + 1; ++press) {
+        ride.rider.frame();
+        ride.play.tap("CanvasBike/Panel/View");
+        EXPECT_EQ(camera.Switch, press % (views + 1));
+    }
+    EXPECT_NEAR(camera.object().get<Camera>()->fieldOfView, 60, 0.1f) << "standing still";
+
+    const Text& gear = *camera.BikeUI.GearText;
+    for (const auto& [speed, shown] : {std::pair(1.0f, "N"), {1.01f, "1"}}) {
+        ride.bike.currentGear = 1;
+        ride.bike.speed = speed;
+        camera.ShowBikeUI();
+        EXPECT_EQ(gear.text(), shown) << speed;
+    }
+
+    // A push up for a hop back onto the wheels, and not again within two seconds.
+    const auto pushUp = [&] {
+        ride.bike.body()->setVelocity(kZero);
+        ride.play.tap("CanvasBike/Panel/RestBike");
+        ride.rider.frame();
+        return ride.bike.body()->velocity().y;
+    };
+    EXPECT_GT(pushUp(), 5);
+    ride.rider.wait(1);
+    EXPECT_LT(pushUp(), 1);
+    ride.rider.wait(1.5f);
+    EXPECT_GT(pushUp(), 5);
+}
 
 }  // namespace
 }  // namespace kb

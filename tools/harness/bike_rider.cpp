@@ -14,6 +14,7 @@ constexpr const char* kControlNames[kBikeButtonCount] = {"BikeBrake", "BikeHandB
 constexpr float kSteerReach = 0.4f;  // of the pad's width, from its middle to full lock
 constexpr float kCornering = 5;      // m/s² across, which the rider keeps to in a bend
 constexpr float kBraking = 5;        // m/s², with which it plans a stop
+constexpr float kYawDamping = 2.5f;  // of the difference between the turn it wants and the turn it feels
 /// The throttle's share that holds a bike speed of one unit, as it asks for a wheel speed.
 constexpr float kThrottlePerSpeed = 1 / kBikeSpeedUnits / (2 * kPi * 0.31f) * 60 / 5500;
 
@@ -105,30 +106,36 @@ RideReport BikeRider::ride(const Ride& ride) {
             break;
         }
 
-        // Pure pursuit of a point ahead on the path, through the bar's lock at this speed.
+        // Pure pursuit of a point ahead on the path, through the bar's lock at this speed, damped by how fast the bike
+        // is already turning, as a rider feels it.
         const float speed = mps(bike.speed);
-        const float reach = std::clamp(speed * 0.75f, 5.0f, 25.0f);
+        const float reach = std::clamp(speed * 0.75f, 5.0f, 30.0f);
         const Vec3 target = route.pointAt(along + reach) - at;
         const Vec3 forward = bike.object().forward();
         const float rightwards =
             std::atan2(forward.z * target.x - forward.x * target.z, forward.x * target.x + forward.z * target.z);
-        const float turn = degrees(std::atan(2 * wheelbase * std::sin(rightwards) / reach));
+        const float bend = 2 * std::sin(rightwards) / reach;
+        const float turning = bike.body()->angularVelocity().y;
+        const float wantedBend = bend + kYawDamping * (bend * speed - turning) / std::max(speed, 2.0f);
+        const float turn = degrees(std::atan(wantedBend * wheelbase));
         const BikeSetting& setting = bike.bikeSetting;
         const float lock =
             setting.maxSteerAngle / std::clamp(bike.speed / setting.maxSteerAngle, 1.0f, setting.maxSteerAngle);
         steer(std::clamp(turn / lock, -1.0f, 1.0f));
 
-        // As fast as asked, slower for the bends ahead, and to a stop at the end.
+        // As fast as asked, slow enough for each bend ahead to brake down to it in time, and to a stop at the end.
         float wanted = mps(ride.speed);
-        for (float look = 0; look < 40; look += 5) {
-            const float bend = route.curvatureAt(along + look);
-            if (bend > 1e-4f) wanted = std::min(wanted, std::sqrt(kCornering / bend) + look * 0.15f);
+        for (float look = 0; look < 160; look += 4) {
+            const float curvature = route.curvatureAt(along + look);
+            if (curvature > 1e-4f) wanted = std::min(wanted, std::sqrt(kCornering / curvature + 2 * kBraking * look));
         }
         if (ride.stopAtEnd) wanted = std::min(wanted, std::sqrt(2 * kBraking * std::max(0.0f, left - 1.5f)));
         // The throttle asks for a wheel speed, so a little more than the speed wanted holds it; well short, it opens.
+        // While the throttle is open the brake does nothing, so it is shut to brake.
+        const bool braking = speed > wanted + 2;
         const float cruise = wanted * kBikeSpeedUnits * kThrottlePerSpeed * 1.1f;
-        throttle(speed < wanted - 3 ? 1.0f : std::max(cruise, 0.03f));
-        hold(BikeButton::Brake, speed > wanted + 3);
+        throttle(braking ? std::nullopt : std::optional(speed < wanted - 3 ? 1.0f : std::max(cruise, 0.03f)));
+        hold(BikeButton::Brake, braking);
         frame();
     }
     steer({});

@@ -199,6 +199,14 @@ BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& s
     // A gentler lock than the default, so that the pad's whole width is of use at speed; the lean follows it.
     setting.maxSteerAngle = 12;
     setting.maxTurn = 4.5f;
+    // The torque builds up step by step to ten times its base, which at the defaults spins the rear tyre and throws
+    // the bike round; these keep it within the tyre's grip from the first gear on, as a rider's wrist would.
+    setting.bikePower = 26;
+    setting.shiftPower = 34;
+    // Weight towards the rear keeps the driven wheel from stepping out. On the ground the frame's turning is damped
+    // hard every step, which the tyres must overcome to turn it at all: sticky tyres give the bar its full effect.
+    setting.shiftCentre = {0, -0.6f, -0.2f};
+    setting.stiffness = 2.4f;
 
     for (const Pose& spawn : spawnPoints) {
         control.CarFirstPosition.push_back(rig.set->addChild("BikeFirstPosition").setPose(originAbove(spawn, layout)));
