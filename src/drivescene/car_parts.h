@@ -56,6 +56,8 @@ struct CarParts {
     Ref<Object> InsideViewG;  ///< What is drawn in the interior view only.
 
     Ref<Object> CarOutPerson;  ///< The driver on foot. Where there is none, the drive begins at the wheel.
+    /// Goes with whichever the player drives or walks: where the world, and its traffic, measure distance from.
+    Ref<Object> CarDistance;
 
     // Only with the motorbike chosen, which takes the place of the car and its views.
     Ref<Object> BikePack;          ///< The bike's rig.

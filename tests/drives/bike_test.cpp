@@ -3,6 +3,7 @@
 #include "content/race_track/track_layout.h"
 #include "harness/bike_rider.h"
 #include "support/drive_test.h"
+#include "world/traffic/ai_car.h"
 
 namespace kb {
 namespace {
@@ -100,6 +101,21 @@ TEST(Bike, LapsTheRaceTrackAndSetsABestTime) {
     }
     const Store& store = ride.play.game.store();
     EXPECT_GT(store.get(keys::kBestLapSeconds) + 60 * store.get(keys::kBestLapMinutes), 30);
+}
+
+TEST(Bike, TheWorldMeasuresDistanceFromTheBikeAndItsTrafficWakesRoundIt) {
+    BikeRide ride(30, scenes::kTestCity, PlayMode::FreeDrive);
+    Scene& scene = ride.play.game.scene();
+    const Object& reference = *scene.find("CarDistance");
+    const Object& mark = *scene.find("CarSet/BikePack/Motorbike1/CarDistanceObj_Car");
+    ride.rider.throttle(0.2f);
+    ride.rider.wait(3);
+    EXPECT_LT(distance(reference.position(), mark.position()), 1);
+    int awake = 0;
+    for (const AICAR* car : scene.root().getAllBelow<AICAR>()) {
+        awake += car->object().activeInScene() && distance(car->object().position(), mark.position()) < 150;
+    }
+    EXPECT_GT(awake, 0);
 }
 
 TEST(BikeGears, ManualGoesReverseNeutralFirstWithItsLockoutsAndTheLastGearStays) {

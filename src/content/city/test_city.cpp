@@ -89,9 +89,7 @@ SceneBuild buildRoadTestCity(Scene& scene) {
 
     testCity.hub = addRoadTest(scene, streets, testCity.signals, driveSettings(streets));
     addNavigator(*testCity.hub, streets);
-    Object& car = testCity.hub->imt->object();
-    addTrafficDetector(car);
-    addTraffic(scene.add("Traffic"), streets, testCity.signals, car);
+    addTraffic(scene.add("Traffic"), streets, testCity.signals, *testCity.hub->CarDistance);
 }
 
 SceneBuild buildTestCity(Scene& scene) {

@@ -5,9 +5,12 @@
 #include "common/play_mode.h"
 #include "common/settings.h"
 #include "content/hud/hud_builders.h"
+#include "content/streets/street_traffic.h"
 #include "engine/game.h"
+#include "engine/physics/rigid_body.h"
 #include "presentation/look_around.h"
 #include "presentation/wheel_skidmarks.h"
+#include "world/distance_link.h"
 
 namespace kb {
 namespace {
@@ -29,6 +32,16 @@ void addLookAround(UiParent interiorCanvas, const CarRig& rig) {
     lookSwitch.cm = rig.lookAround;
     area.onDown.add(lookSwitch, [&lookSwitch] { lookSwitch.EnableDrag(true); });
     area.onUp.add(lookSwitch, [&lookSwitch] { lookSwitch.EnableDrag(false); });
+}
+
+/// It starts with the car, and follows the vehicle chosen once both have been placed.
+Ref<Object> addDistanceReference(Scene& scene, const CarRig& rig) {
+    rig.car->addChild("CarDistanceObj_Car");
+    Object& reference = scene.add("CarDistance", rig.car->position());
+    reference.add<RigidBody>().setKinematic(true);
+    reference.add<CarDistanceLink>();
+    addTrafficDetector(reference);
+    return reference;
 }
 
 /// The motorbike stands beside the hidden car, and takes the hub's place for it.
@@ -96,6 +109,7 @@ GearSwich& addDrive(Scene& scene, const DriveSettings& settings) {
     addStartPoints(rig, settings);
     const std::optional<BikeRig> bike =
         rig.index == Car::Motorbike ? std::optional(addBike(hub, rig, settings)) : std::nullopt;
+    hub.CarDistance = addDistanceReference(scene, rig);
     hud::addCockpitSounds(hub);
     addHud(hub, rig, bike, settings);
     for (const Ref<WheelSkidmarks>& skids : rig.skids) skids->TSmoke = hub.TireSliderSM;

@@ -88,8 +88,7 @@ SceneBuild buildOpenCity(Scene& scene, Hour hour) {
 
     city.hub = addDrive(scene, {.start = start()});
     Object& traffic = scene.add("Traffic");
-    addTrafficDetector(city.hub->imt->object());
-    addTraffic(traffic, streets, city.signals, city.hub->imt->object());
+    addTraffic(traffic, streets, city.signals, *city.hub->CarDistance);
     // At the end of the pier, where the ferry would berth.
     const Carriageway& pier = streets.way(kRoundabout, kPier);
     addGiftBox<CarGift_Mclaren>(scene.root(), "CarGift_Mclaren", pier.at(pier.length() - 25).position, kGiftOrange);

@@ -17,7 +17,7 @@ namespace {
 void buildCity(Object& root) {
     TestCity& city = addTestCity(root, true);
     city.hub = root.scene().find<GearSwich>();
-    addTraffic(root.addChild("Traffic"), city.streets, city.signals, city.hub->imt->object());
+    addTraffic(root.addChild("Traffic"), city.streets, city.signals, *city.hub->CarDistance);
 }
 
 }  // namespace
@@ -26,7 +26,6 @@ SceneBuild buildFreeWorld(Scene& scene, DriveSettings settings) {
     scene.game().scenes().addTemplate(std::string(regions::kCity), buildCity);
     GearSwich& hub = addDrive(scene, settings);
     addNavigator(hub, testCityStreets());
-    addTrafficDetector(hub.imt->object());
     co_yield 0.3f;
 
     addOuterRoads(scene.add("OuterRoads"));
