@@ -1,8 +1,10 @@
 // The motorbike ridden by its on-screen controls alone, as a player rides it.
 
 #include "content/race_track/track_layout.h"
+#include "content/world/river_layout.h"
 #include "harness/bike_rider.h"
 #include "support/drive_test.h"
+#include "world/rides/rides.h"
 #include "world/traffic/ai_car.h"
 
 namespace kb {
@@ -116,6 +118,31 @@ TEST(Bike, TheWorldMeasuresDistanceFromTheBikeAndItsTrafficWakesRoundIt) {
         awake += car->object().activeInScene() && distance(car->object().position(), mark.position()) < 150;
     }
     EXPECT_GT(awake, 0);
+}
+
+TEST(Bike, TheFerryCarriesItAcrossAndItRidesOffUpTheJetty) {
+    using namespace river;
+    BikeRide ride(30, kRiverYard, PlayMode::FreeDrive);
+    Scene& scene = ride.play.game.scene();
+    const BoatMove& ferry = *scene.root().getAllBelow<BoatMove>().front();
+    Object& boat = *ferry.Boat;
+    ASSERT_TRUE(ride.rider.waitUntil([&] { return boat.position().z < kFerryFrom + 2; }, 120));
+    const Vec3 deck = boat.position() + Vec3(0, 0.7f, 0);
+    ride.bike.object().setPose({deck, euler(0, 90, 0)});
+    ride.rider.wait(2);
+    ASSERT_TRUE(ride.bike.object().isWithin(boat)) << "aboard";
+    const float boarded = ride.position().z;
+    ASSERT_TRUE(ride.rider.waitUntil([&] { return boat.position().z > kNorthJettyTo + 18; }, 90));
+    EXPECT_TRUE(ride.bike.object().isWithin(boat));
+    EXPECT_GT(ride.position().z, boarded + 50);
+
+    const Vec3 from = ride.position();
+    const Path off{
+        from, {kNorthJettyX - 2, 0, from.z + 8}, {kNorthJettyX, 0, from.z + 16}, {kNorthJettyX, 0, kNorthEdge + 12}};
+    ASSERT_TRUE(ride.rider.ride({.path = off, .speed = 20}));
+    EXPECT_FALSE(ride.bike.object().isWithin(boat));
+    EXPECT_EQ(ride.bike.object().path(), "CarSet/BikePack/Motorbike1") << "the rig is whole again";
+    EXPECT_GT(ride.position().y, -0.5f);
 }
 
 TEST(BikeGears, ManualGoesReverseNeutralFirstWithItsLockoutsAndTheLastGearStays) {

@@ -219,7 +219,7 @@ TEST(ServicesDrive, TheCarDrivesUpOntoTheMonorailRidesRoundItsLoopAndDrivesOffAt
         .straight(4);
     ASSERT_TRUE(drive.go(aboard, 8));
     drive.hands.press(Pedal::Brake);
-    ASSERT_TRUE(drive.car.object().parent() == &train) << "the car is not carried";
+    ASSERT_TRUE(drive.car.object().isWithin(train)) << "the car is not carried";
 
     float farthest = 0;
     ASSERT_TRUE(drive.hands.waitUntil([&] { return !atStation(); }, 25)) << "the monorail never set off";
@@ -237,7 +237,8 @@ TEST(ServicesDrive, TheCarDrivesUpOntoTheMonorailRidesRoundItsLoopAndDrivesOffAt
     Services::shift(off, kPlatformX - drive.position().x, 6);
     off.straight(kRampNorth + 20 - off.path.back().z);
     ASSERT_TRUE(drive.go(off, 12));
-    EXPECT_TRUE(drive.car.object().parent() != &train);
+    EXPECT_FALSE(drive.car.object().isWithin(train));
+    EXPECT_EQ(drive.car.object().path(), "CarSet/Car") << "the rig is whole again";
     EXPECT_LT(drive.position().y, 1);
 }
 

@@ -234,8 +234,8 @@ Object& addPlane(Object& airport, const world::SiteContext& context, const Ref<O
     ride.Plane = plane;
     ride.MainCar = hub.MainCar;
     ride.ParentObject = plane;
-    ride.ChildObject = hub.MainCar;
-    ride.ChildObject2 = ride.ChildObject3 = hub.MainCar->parent();
+    // The whole rig, car or motorbike and views alike, so that everything keeps its place in it when let go.
+    ride.ChildObject = ride.ChildObject2 = ride.ChildObject3 = hub.MainCar->parent();
     ride.ChildObject4 = bikePack;
     ride.anotherColl = outside;
     ride.cameras = world::driveCameras(hub);

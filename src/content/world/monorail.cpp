@@ -210,7 +210,7 @@ void addMonorail(Scenery& scenery, Object& moving, GearSwich& hub) {
     aboard.add<BoxCollider>(Vec3(3.6f, 2.4f, kDeckLength - 1), Vec3(0, 1.2f, 0)).setTrigger(true);
     auto& ride = aboard.add<MonorailUp>();
     ride.ParentObject = car;
-    ride.ChildObject = hub.imt->object();
+    ride.ChildObject = hub.MainCar->parent();  // the whole rig, with the car or the motorbike
 }
 
 }  // namespace kb::services

@@ -230,7 +230,7 @@ void addFerry(Object& river, const SiteContext& site) {
     ferry.BoatOriginPosition = origin;
     ferry.Velocity = kFerrySpeed;
     ferry.ParentObject = boat;
-    ferry.ChildObject = site.hub.MainCar;
+    ferry.ChildObject = site.hub.MainCar->parent();  // the whole rig, with the car or the motorbike
     keepMovable(boat);
 }
 
