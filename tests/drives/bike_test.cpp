@@ -1,5 +1,6 @@
 // The motorbike ridden by its on-screen controls alone, as a player rides it.
 
+#include "content/city/city_plan.h"
 #include "content/race_track/track_layout.h"
 #include "content/world/river_layout.h"
 #include "harness/bike_rider.h"
@@ -143,6 +144,50 @@ TEST(Bike, TheFerryCarriesItAcrossAndItRidesOffUpTheJetty) {
     EXPECT_FALSE(ride.bike.object().isWithin(boat));
     EXPECT_EQ(ride.bike.object().path(), "CarSet/BikePack/Motorbike1") << "the rig is whole again";
     EXPECT_GT(ride.position().y, -0.5f);
+}
+
+TEST(Bike, StartsAtTheCarParksWayOutAndTakesTheRoundaboutsPortalToThePlayground) {
+    BikeRide ride(30, scenes::kTestCity, PlayMode::FreeDriveFromParking);
+    ride.play.game.scene().find("Traffic")->setActive(false);
+    const Carriageway& in = testCityStreets().way("CarPark", "Roundabout");
+    const Carriageway& out = testCityStreets().way("Roundabout", "Playground");
+    const Vec3 wayOut = ride.play.game.scene().find<GearSwich>()->BikePositionPark->position();
+    EXPECT_LT(distance(ride.position() * Vec3(1, 0, 1), wayOut * Vec3(1, 0, 1)), 0.5f) << "at the car park's way out";
+    Path path = in.to.pathBetween(in, 1, out, 1);
+    path.insert(path.begin(), ride.position());
+    path.push_back(out.at(out.length(), out.laneOffset(1)).position);
+    try {
+        (void)ride.rider.ride({.path = path, .speed = 30, .timeLimit = 90});
+        ADD_FAILURE() << "no portal on the way";
+    } catch (const Miss&) {
+        // The bike went with the scene that the portal left.
+    }
+    EXPECT_TRUE(ride.play.waitUntil([&] { return ride.play.game.scene().name() == scenes::kPlayground; }, 10));
+    EXPECT_TRUE(ride.play.game.scene().find<BikeControl>()) << "on the bike still";
+}
+
+TEST(Bike, PausesGoesOnStartsAgainAndGoesHome) {
+    BikeRide ride(30);
+    ride.rider.throttle(1);
+    ride.rider.wait(2);
+    ride.rider.throttle({});
+    ride.play.tap("CanvasBike/Panel/PauseBTn");
+    EXPECT_EQ(ride.play.game.clock().timeScale, 0);
+    EXPECT_TRUE(ride.play.canPress("CanvasBike/Panel/CONTINUEButton"));
+    EXPECT_FALSE(ride.play.game.scene().find("CanvasBike/Panel/HandleControl")) << "no steering choice on a bike";
+    ride.play.tap("CanvasBike/Panel/CONTINUEButton");
+    EXPECT_EQ(ride.play.game.clock().timeScale, 1);
+    ride.play.tap("CanvasBike/Panel/PauseBTn");
+    ride.play.tap("CanvasBike/Panel/AGAINButton");
+    ASSERT_TRUE(ride.play.waitUntil(
+        [&] {
+            return ride.play.game.scene().find<BikeControl>() && ride.play.game.scene().find<BikeControl>()->speed < 1;
+        },
+        10));
+    ride.play.wait(1);
+    ride.play.tap("CanvasBike/Panel/PauseBTn");
+    ride.play.tap("CanvasBike/Panel/HOMEButton");
+    EXPECT_TRUE(ride.play.waitUntil([&] { return ride.play.game.scene().name() == scenes::kShowroom; }, 10));
 }
 
 TEST(BikeGears, ManualGoesReverseNeutralFirstWithItsLockoutsAndTheLastGearStays) {

@@ -91,10 +91,10 @@ RideReport BikeRider::ride(const Ride& ride) {
     const Route route(ride.path);
     RideReport report;
     float along = 0;
-    const BikeControl& bike = *bike_;
     const float wheelbase =
-        distance(bike.wheels[0].collider->object().position(), bike.wheels[1].collider->object().position());
+        distance(bike_->wheels[0].collider->object().position(), bike_->wheels[1].collider->object().position());
     for (float time = 0; time < ride.timeLimit; time += play_.frameTime()) {
+        const BikeControl& bike = *bike_;  // afresh each frame: a portal may have taken the scene away
         const Vec3 at = bike.object().position();
         along = route.nearest(at, along, 10);
         report.mostOffset = std::max(report.mostOffset, std::abs(route.offset(at, along)));

@@ -171,7 +171,9 @@ BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& s
     Object& mainBody = root.addChild("MainBody", {0, layout.groundY, layout.rearWheel.z});
     holder.setParent(&mainBody);
     bike.model.body->name = "Bike";
-    root.setPose(originAbove(onGround, layout));
+    // The rig stands on the ground where the bike starts, so that moving the rig moves the bike.
+    bike.pack->setPose(onGround);
+    root.setLocalPosition(originAbove({kZero, kNoRotation}, layout).position);
 
     const Bounds& size = layout.body;
     root.add<BoxCollider>(Vec3(size.size().x, size.max.y - layout.groundY - 0.4f, size.size().z - 0.3f),
