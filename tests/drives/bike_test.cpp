@@ -1,5 +1,6 @@
 // The motorbike ridden by its on-screen controls alone, as a player rides it.
 
+#include "common/start_position.h"
 #include "content/city/city_plan.h"
 #include "content/race_track/track_layout.h"
 #include "content/world/river_layout.h"
@@ -17,8 +18,9 @@ struct BikeRide {
     BikeRider rider;
     BikeControl& bike = rider.bike();
 
-    explicit BikeRide(int framesPerSecond = 60, std::string_view scene = kTestField, int mode = PlayMode::Parking)
-        : play({}, framesPerSecond), rider(loaded(play, scene, mode)) {}
+    explicit BikeRide(int framesPerSecond = 60, std::string_view scene = kTestField, int mode = PlayMode::Parking,
+                      int startPosition = 0)
+        : play({}, framesPerSecond), rider(loaded(play, scene, mode, startPosition)) {}
     ~BikeRide() { EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty()); }
 
     Vec3 position() const { return bike.object().position(); }
@@ -26,8 +28,9 @@ struct BikeRide {
     float frameRoll() const { return std::abs(deltaAngle(0, eulerAngles(bike.object().rotation()).z)); }
 
 private:
-    static Playtest& loaded(Playtest& play, std::string_view scene, int mode) {
+    static Playtest& loaded(Playtest& play, std::string_view scene, int mode, int startPosition) {
         Store& store = play.game.store();
+        store.set(keys::kStartPosition, startPosition);
         store.set(keys::kLanguageName, std::string("English"));
         store.set(keys::kCar, static_cast<int>(Car::Motorbike));
         store.set(keys::kPlayMode, mode);
@@ -104,6 +107,15 @@ TEST(Bike, LapsTheRaceTrackAndSetsABestTime) {
     }
     const Store& store = ride.play.game.store();
     EXPECT_GT(store.get(keys::kBestLapSeconds) + 60 * store.get(keys::kBestLapMinutes), 30);
+}
+
+TEST(Bike, StartsFreeDrivingWhereverTheCarWould) {
+    for (int start = 0; start < kStartPositionCount; ++start) {
+        BikeRide ride(30, scenes::kTestCity, PlayMode::FreeDrive, start);
+        ride.rider.frame();
+        const Object& carStart = *ride.play.game.scene().find<GearSwich>()->imt->CarFirstPosition[start];
+        EXPECT_LT(distance(ride.position() * Vec3(1, 0, 1), carStart.position() * Vec3(1, 0, 1)), 0.5f) << start;
+    }
 }
 
 TEST(Bike, TheWorldMeasuresDistanceFromTheBikeAndItsTrafficWakesRoundIt) {

@@ -4,6 +4,7 @@
 
 #include "common/play_mode.h"
 #include "common/settings.h"
+#include "common/start_position.h"
 #include "content/hud/hud_builders.h"
 #include "content/streets/street_traffic.h"
 #include "engine/game.h"
@@ -44,11 +45,18 @@ Ref<Object> addDistanceReference(Scene& scene, const CarRig& rig) {
     return reference;
 }
 
+/// Where the motorbike starts, for each start position that can be stored: the drive's own, or else the one place
+/// where this drive begins.
+std::vector<Pose> bikeStarts(int mode, const DriveSettings& settings) {
+    if (mode == PlayMode::FreeDrive && !settings.spawnPoints.empty()) return settings.spawnPoints;
+    const Pose& start =
+        mode == PlayMode::FreeDriveFromParking ? settings.fromParking.value_or(settings.start) : settings.start;
+    return std::vector<Pose>(kStartPositionCount, start);
+}
+
 /// The motorbike stands beside the hidden car, and takes the hub's place for it.
 BikeRig addBike(GearSwich& hub, CarRig& rig, const DriveSettings& settings) {
-    const bool fromParking = hub.game().store().get(keys::kPlayMode) == PlayMode::FreeDriveFromParking;
-    // From the car park the bike's whole rig is moved to the way out, where no start point may take it elsewhere.
-    BikeRig bike = addBikeRig(rig, settings.start, fromParking ? std::vector<Pose>{} : settings.spawnPoints);
+    BikeRig bike = addBikeRig(rig, settings.start, bikeStarts(hub.game().store().get(keys::kPlayMode), settings));
     hub.BikePack = bike.pack;
     hub.BikeCamera = bike.camera->object();
     hub.BikeBody = bike.model.body;
