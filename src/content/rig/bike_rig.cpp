@@ -106,8 +106,8 @@ void addSurfaces(BikeControl& control, Assets& assets) {
 void addFixedViews(BikeControl& control, Object& bike, const VehicleLayout& layout) {
     const Vec3 front = layout.frontWheel, seat = layout.seat;
     const std::initializer_list<Pose> views = {
-        {front + Vec3(0.55f, 0.05f, 0.5f), euler(4, 200, 0)},
-        {seat + Vec3(0.25f, 0.75f, -0.9f), euler(12, 4, 0)},
+        {front + Vec3(1.1f, 0.2f, 2.2f), euler(4, 208, 0)},
+        {seat + Vec3(0, 1.05f, -1.9f), euler(14, 0, 0)},
         {Vec3(3.6f, 0.5f, 0.2f), euler(6, -90, 0)},
     };
     int index = 0;
@@ -219,9 +219,10 @@ BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& s
     const Vec3 exhaust = mainBody.pointToLocal(root.pointToWorld(layout.exhausts.front()));
     control.bikeParticles.shiftParticle1 = addBoostFlame(mainBody, exhaust, rgb(0x4f8dff));
     control.bikeParticles.shiftParticle2 = addBoostFlame(mainBody, exhaust + Vec3(0, 0.02f, -0.05f), rgb(0xff8a3a));
-    Light& brakeLight = bike.model.body->addChild("BrakeLight", layout.tailLamp).add<Light>();
-    brakeLight.color = rgb(0xff2a1a);
-    brakeLight.range = 1.2f;
+    Light& brakeLight = bike.model.body->addChild("BrakeLight", layout.tailLamp - kForward * 0.3f).add<Light>();
+    // Lit, as the controller lights it, eight times as bright as this.
+    brakeLight.color = rgb(0x3a0804);
+    brakeLight.range = 0.8f;
     brakeLight.intensity = 0;
     control.bikeLights.brakeLights.push_back(brakeLight);
     addFixedViews(control, root, layout);
