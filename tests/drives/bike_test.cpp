@@ -4,6 +4,7 @@
 #include "content/city/city_plan.h"
 #include "content/race_track/track_layout.h"
 #include "content/world/river_layout.h"
+#include "engine/ui/key_finger.h"
 #include "harness/bike_rider.h"
 #include "support/drive_test.h"
 #include "world/rides/rides.h"
@@ -228,6 +229,37 @@ TEST(BikeGears, ManualGoesReverseNeutralFirstWithItsLockoutsAndTheLastGearStays)
     bike.ShiftUp();
     EXPECT_EQ(bike.currentGear, static_cast<int>(bike.bikeSetting.gears.size()) - 1);
     EXPECT_FALSE(bike.bikeSounds.switchGear->isPlaying());
+}
+
+TEST(BikeGears, SimpleModeRidesOnTheKeysWithTheManualGearboxOnPageUpAndDown) {
+    BikeRide ride;
+    BikeControl& bike = ride.bike;
+    bike.controlMode = ControlMode::simple;
+    // As a scene that rides in this mode would be, with no keys standing in for fingers on the controls.
+    for (KeyFinger* finger : ride.play.game.scene().find("CanvasBike")->getAllBelow<KeyFinger>())
+        finger->setEnabled(false);
+    bike.bikeSetting.automaticGear = false;
+    bike.NeutralGear = true;
+    bike.currentGear = 0;
+    Input& input = ride.play.game.input();
+    ride.rider.wait(1.1f);
+    input.keyDown(Key::PageUp);
+    ride.rider.frame();
+    input.keyUp(Key::PageUp);
+    EXPECT_EQ(std::pair(bike.currentGear, bike.NeutralGear), std::pair(1, false));
+    input.keyDown(Key::Up);
+    ride.rider.wait(3);
+    EXPECT_GT(bike.speed, 20);
+    EXPECT_EQ(bike.currentGear, 1) << "it changes gear only when told";
+    input.keyDown(Key::Right);
+    ride.rider.wait(0.5f);
+    EXPECT_GT(bike.steer, 0.5f);
+    input.keyUp(Key::Right);
+    input.keyUp(Key::Up);
+    input.keyDown(Key::Space);
+    ride.rider.wait(0.2f);
+    EXPECT_TRUE(bike.brake);
+    input.keyUp(Key::Space);
 }
 
 TEST(BikeGears, AutomaticDropsFromFirstStraightIntoReverse) {
