@@ -9,6 +9,11 @@ inline constexpr std::string_view kFreeJuhang = "FreeJuhang";  ///< The player's
 inline constexpr std::string_view kTraffic = "AI";
 inline constexpr std::string_view kWheel = "Wheel";
 inline constexpr std::string_view kOutStreet = "OutStreet";  ///< The race track itself, kerbs and all.
+// Loose ground, from which tyres raise dust.
+inline constexpr std::string_view kGrass = "Grass";
+inline constexpr std::string_view kSoil = "Soil";
+inline constexpr std::string_view kSand = "Sand";
+inline constexpr std::string_view kSnow = "Snow";
 
 constexpr bool isPlayer(std::string_view tag) {
     return tag == kMainCar || tag == kFreeJuhang;

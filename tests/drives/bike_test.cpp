@@ -110,6 +110,22 @@ TEST(Bike, LapsTheRaceTrackAndSetsABestTime) {
     EXPECT_GT(store.get(keys::kBestLapSeconds) + 60 * store.get(keys::kBestLapMinutes), 30);
 }
 
+TEST(Bike, RaisesDustRollingOnGrassButNotOnTheTrack) {
+    BikeRide ride(30, scenes::kRaceTrack, PlayMode::RaceTrack);
+    const auto dusty = [&] {
+        const Ref<Object> particle = ride.bike.Particle[1];
+        return particle && particle->get<ParticleSystem>()->emitting;
+    };
+    const Vec3 start = ride.position();
+    ASSERT_TRUE(ride.rider.ride({.path = {start, start + Vec3(0, 0, 30)}, .speed = 25, .stopAtEnd = false}));
+    EXPECT_FALSE(dusty());
+    const Vec3 at = ride.position();
+    ASSERT_TRUE(ride.rider.ride({.path = {at, at + Vec3(-4, 0, 12), at + Vec3(-16, 0, 24), at + Vec3(-20, 0, 40)},
+                                 .speed = 25,
+                                 .stopAtEnd = false}));
+    EXPECT_TRUE(dusty());
+}
+
 TEST(Bike, StartsFreeDrivingWhereverTheCarWould) {
     for (int start = 0; start < kStartPositionCount; ++start) {
         BikeRide ride(30, scenes::kTestCity, PlayMode::FreeDrive, start);

@@ -95,11 +95,15 @@ void addSounds(BikeControl& control, Object& bike) {
 
 void addSurfaces(BikeControl& control, Assets& assets) {
     const SharedClip skid = sounds::effect(assets, SoundEffect::Skid);
-    // Tarmac gives smoke under a locked or sliding tyre; neither raises dust just by rolling.
-    for (const std::string_view tag : {kUntagged, tags::kOutStreet}) {
-        control.bikeSetting.hitGround.push_back(
-            {.tag = std::string(tag), .grounded = false, .brakeSound = skid, .brakeColor = rgb(0xe6e4df, 0.55f)});
-    }
+    std::vector<HitGround>& grounds = control.bikeSetting.hitGround;
+    // Tarmac gives smoke under a locked or sliding tyre; loose ground raises its dust just by rolling.
+    for (const std::string_view tag : {kUntagged, tags::kOutStreet})
+        grounds.push_back({.tag = std::string(tag), .brakeSound = skid, .brakeColor = rgb(0xe6e4df, 0.55f)});
+    for (const auto& [tag, dust] : {std::pair(tags::kGrass, rgb(0xb9a98a, 0.45f)),
+                                    {tags::kSoil, rgb(0xa88a66, 0.6f)},
+                                    {tags::kSand, rgb(0xe2cfa4, 0.6f)},
+                                    {tags::kSnow, rgb(0xf4f7fa, 0.7f)}})
+        grounds.push_back({.tag = std::string(tag), .grounded = true, .brakeSound = skid, .brakeColor = dust});
 }
 
 /// Views that stay with the bike: low by the front wheel, over the rider's shoulder, and from the side.

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "common/tags.h"
+
 namespace kb {
 namespace {
 
@@ -33,6 +35,17 @@ void cover(Scenery& scenery, Path outline, const Look& look) {
         vertex.uv = Vec2(vertex.position.x, vertex.position.z) / look.tile;
 }
 
+/// Loose ground is told apart by its tag, for what the tyres throw up.
+std::string tagOf(Surface surface) {
+    switch (surface) {
+        case Surface::Grass: return std::string(tags::kGrass);
+        case Surface::Soil: return std::string(tags::kSoil);
+        case Surface::Sand: return std::string(tags::kSand);
+        case Surface::Snow: return std::string(tags::kSnow);
+        default: return std::string(kUntagged);
+    }
+}
+
 }  // namespace
 
 void addGround(Scenery& scenery, const Rect& area, Surface surface, float height) {
@@ -44,7 +57,8 @@ void addGround(Scenery& scenery, const Rect& area, Surface surface, float height
             addPatch(scenery, paths::loop({corner(x, z), corner(x + 1, z + 1)}, 0, height), surface);
     }
     scenery.at({area.center().x, height, area.center().y})
-        .solid(-kUp * kThickness, {area.size().x, kThickness, area.size().y}, Layer::Ground);
+        .solid(-kUp * kThickness, {area.size().x, kThickness, area.size().y}, Layer::Ground)
+        .tag = tagOf(surface);
 }
 
 void addPatch(Scenery& scenery, const Path& outline, Surface surface) {

@@ -62,9 +62,10 @@ MeshBuilder& Site::draw(Skin skin, Color color) const {
     return scenery_->draw(skin, color, pose_.position, compose(pose_.position, pose_.rotation));
 }
 
-void Site::solid(Vec3 foot, Vec3 size, Layer::Index layer) const {
+Object& Site::solid(Vec3 foot, Vec3 size, Layer::Index layer) const {
     Object& box = scenery_->solids_.addChild("Solid", point(foot + kUp * (size.y / 2)), pose_.rotation);
     box.setLayer(layer).add<BoxCollider>(size);
+    return box;
 }
 
 Object& Site::write(std::string_view words, Vec3 middle, Vec2 box, Color color) const {

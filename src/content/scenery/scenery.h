@@ -73,7 +73,7 @@ public:
 
     MeshBuilder& draw(Skin skin, Color color = kWhite) const;
     /// An unseen box that stands on `foot`.
-    void solid(Vec3 foot, Vec3 size, Layer::Index layer = Layer::Scenery) const;
+    Object& solid(Vec3 foot, Vec3 size, Layer::Index layer = Layer::Scenery) const;
     /// Words that fill a box in the xy plane, on something solid. The result may be stretched.
     Object& write(std::string_view words, Vec3 middle, Vec2 box, Color color) const;
 
