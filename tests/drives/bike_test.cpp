@@ -1,9 +1,11 @@
 // The motorbike ridden by its on-screen controls alone, as a player rides it.
 
+#include "common/paint.h"
 #include "common/start_position.h"
 #include "content/city/city_plan.h"
 #include "content/race_track/track_layout.h"
 #include "content/world/river_layout.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/key_finger.h"
 #include "harness/bike_rider.h"
 #include "support/drive_test.h"
@@ -124,6 +126,30 @@ TEST(Bike, RaisesDustRollingOnGrassButNotOnTheTrack) {
                                  .speed = 25,
                                  .stopAtEnd = false}));
     EXPECT_TRUE(dusty());
+}
+
+TEST(Bike, IsRepaintedFromItsPaletteAndKeepsThePaintInTheNextDrive) {
+    const auto paint = [](BikeRide& ride) {
+        return ride.bike.bikeSetting.MainBody->find("Model/Bike/Body00")->get<MeshRenderer>()->materials[0]->mainColor;
+    };
+    {
+        BikeRide ride;
+        for (const char* button : {"Paint", "Swatch5"}) ride.play.tap(button);
+        EXPECT_EQ(paint(ride), kPalette[5]);
+        EXPECT_EQ(ride.play.game.store().get(*keys::paint(Car::Motorbike)), 5);
+        const int loads = ride.play.game.scenes().loadCount();
+        ride.play.tap("CanvasBike/Panel/PauseBTn");
+        ride.play.tap("CanvasBike/Panel/AGAINButton");
+        ASSERT_TRUE(ride.play.waitUntil([&] { return ride.play.game.scenes().loadCount() > loads; }, 10));
+        ride.play.wait(0.5f);
+        EXPECT_EQ(ride.play.game.scene()
+                      .find<BikeControl>()
+                      ->bikeSetting.MainBody->find("Model/Bike/Body00")
+                      ->get<MeshRenderer>()
+                      ->materials[0]
+                      ->mainColor,
+                  kPalette[5]);
+    }
 }
 
 TEST(Bike, StartsFreeDrivingWhereverTheCarWould) {
