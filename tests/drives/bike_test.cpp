@@ -232,13 +232,11 @@ TEST(Bike, PausesGoesOnStartsAgainAndGoesHome) {
     EXPECT_FALSE(ride.play.game.scene().find("CanvasBike/Panel/HandleControl")) << "no steering choice on a bike";
     ride.play.tap("CanvasBike/Panel/CONTINUEButton");
     EXPECT_EQ(ride.play.game.clock().timeScale, 1);
+    const int loads = ride.play.game.scenes().loadCount();
     ride.play.tap("CanvasBike/Panel/PauseBTn");
     ride.play.tap("CanvasBike/Panel/AGAINButton");
-    ASSERT_TRUE(ride.play.waitUntil(
-        [&] {
-            return ride.play.game.scene().find<BikeControl>() && ride.play.game.scene().find<BikeControl>()->speed < 1;
-        },
-        10));
+    ASSERT_TRUE(ride.play.waitUntil([&] { return ride.play.game.scenes().loadCount() > loads; }, 10));
+    EXPECT_TRUE(ride.play.game.scene().find<BikeControl>()) << "on the bike again";
     ride.play.wait(1);
     ride.play.tap("CanvasBike/Panel/PauseBTn");
     ride.play.tap("CanvasBike/Panel/HOMEButton");
