@@ -310,7 +310,7 @@ TEST(BikeGears, AutomaticDropsFromFirstStraightIntoReverse) {
     EXPECT_EQ(std::pair(ride.bike.currentGear, ride.bike.NeutralGear), std::pair(0, false));
 }
 
-TEST(BikeCamera, CyclesItsViewsShowsTheGearAndRightsTheBikeOnceInTwoSeconds) {
+TEST(BikeCamera, CyclesItsViewsShowsTheGearHandsOverAndRightsTheBikeOnceInTwoSeconds) {
     BikeRide ride;
     BikeCamera& camera = *ride.play.game.scene().find<BikeCamera>();
     const int views = static_cast<int>(camera.cameraSwitchView.size());
@@ -329,6 +329,15 @@ TEST(BikeCamera, CyclesItsViewsShowsTheGearAndRightsTheBikeOnceInTwoSeconds) {
         camera.ShowBikeUI();
         EXPECT_EQ(gear.text(), shown) << speed;
     }
+
+    // The rig's switch hands the controls to a bike of its list, or to none.
+    BikeSwitch& switcher = *ride.play.game.scene().find<BikeSwitch>();
+    switcher.CurrentBikeActive(1);
+    EXPECT_FALSE(ride.bike.activeControl);
+    camera.Switch = 2;
+    switcher.CurrentBikeActive(0);
+    EXPECT_TRUE(ride.bike.activeControl);
+    EXPECT_EQ(std::pair(camera.Switch, &*camera.target), std::pair(0, &ride.bike.object()));
 
     // A push up for a hop back onto the wheels, and not again within two seconds.
     const auto pushUp = [&] {

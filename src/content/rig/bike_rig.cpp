@@ -232,6 +232,9 @@ BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& s
     addFixedViews(control, root, layout);
     addLightBar(*bike.model.body);
     bike.camera = addCamera(rig, control);
+    auto& switcher = bike.pack->add<BikeSwitch>();
+    switcher.Bikes = {control};
+    switcher.MyCamera = bike.camera;
 
     rig::addShadow(*rig.set, root, layout);
     return bike;
