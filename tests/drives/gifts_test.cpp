@@ -116,18 +116,37 @@ TEST(Gifts, ThreeMinutesOfFreeDrivingEarnTheCamaro) {
     EXPECT_TRUE(isUnlocked(drive.play.game.store(), Car::Camaro));
 }
 
-TEST(Gifts, TrafficSetsOffNoBox) {
-    Drive drive({.scene = scenes::kRaceTrack, .mode = PlayMode::RaceTrack, .framesPerSecond = 30});
-    Object& van = drive.play.game.scene().add("Van", {17, 0.5f, 200}).setLayer(Layer::AICar);
+/// A traffic van driven through each of them, which leaves the scene where it is.
+void passTrafficThrough(Drive& drive, std::initializer_list<Vec3> places) {
+    Object& van = drive.play.game.scene().add("Van").setLayer(Layer::AICar);
     van.tag = tags::kTraffic;
     van.add<RigidBody>().setKinematic(true);
     van.add<BoxCollider>(Vec3(1.8f, 1.5f, 4.4f));
-    for (float z = 200; z < 320; z += 1) {
-        van.setPosition({17, 0.8f, z});
-        drive.play.frame();
+    const std::string scene = drive.play.game.scene().name();
+    for (const Vec3 place : places) {
+        for (float z = -15; z <= 15; z += 0.5f) {
+            van.setPose({place + Vec3(0, 0.8f, z), kNoRotation});
+            drive.play.frame();
+        }
+        EXPECT_EQ(drive.play.game.scene().name(), scene);
     }
-    EXPECT_EQ(drive.play.game.scene().name(), scenes::kRaceTrack);
-    EXPECT_FALSE(isUnlocked(drive.play.game.store(), Car::LaFerrari));
+}
+
+TEST(Gifts, TrafficSetsOffNoBoxAndNoPortal) {
+    {
+        Drive drive({.scene = scenes::kRaceTrack, .mode = PlayMode::RaceTrack, .framesPerSecond = 30});
+        passTrafficThrough(drive, {drive.play.game.scene().find("CarGift")->position()});
+        EXPECT_FALSE(isUnlocked(drive.play.game.store(), Car::LaFerrari));
+    }
+    {
+        Drive drive({.scene = scenes::kTestCity, .mode = PlayMode::FreeDrive, .framesPerSecond = 30});
+        Scene& scene = drive.play.game.scene();
+        passTrafficThrough(drive, {scene.find("ParkingEnter")->position(), scene.find("PlayEnter")->position()});
+    }
+    {
+        Drive drive({.scene = scenes::kParking, .mode = PlayMode::Parking, .framesPerSecond = 30});
+        passTrafficThrough(drive, {drive.play.game.scene().find("ParkingExit")->position()});
+    }
 }
 
 }  // namespace
