@@ -95,10 +95,8 @@ TEST_P(Bike, LeansThroughASlalomPassingEachConeOnItsSide) {
     EXPECT_FALSE(ride.bike.crash);
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesPerSecond, Bike, testing::Values(30, 60));
-
-TEST(Bike, LapsTheRaceTrackAndSetsABestTime) {
-    BikeRide ride(30, scenes::kRaceTrack, PlayMode::RaceTrack);
+TEST_P(Bike, LapsTheRaceTrackAndSetsABestTime) {
+    BikeRide ride(GetParam(), scenes::kRaceTrack, PlayMode::RaceTrack);
     ride.play.game.store().set(keys::kTimeAttack, 1);
     ride.rider.wait(6);  // the count-down
     for (int lap = 0; lap < 2; ++lap) {
@@ -111,6 +109,8 @@ TEST(Bike, LapsTheRaceTrackAndSetsABestTime) {
     const Store& store = ride.play.game.store();
     EXPECT_GT(store.get(keys::kBestLapSeconds) + 60 * store.get(keys::kBestLapMinutes), 30);
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, Bike, testing::Values(30, 60));
 
 TEST(Bike, RaisesDustRollingOnGrassButNotOnTheTrack) {
     BikeRide ride(30, scenes::kRaceTrack, PlayMode::RaceTrack);
