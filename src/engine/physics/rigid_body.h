@@ -38,7 +38,8 @@ public:
     RigidBody() = default;
     explicit RigidBody(float kilograms) : mass(kilograms) {}
 
-    /// A kinematic body is moved by game code alone, but sets off triggers like any other.
+    /// A kinematic body is moved by game code alone, but sets off triggers like any other. Its velocity is how it was
+    /// moved over the last step, which it keeps when it stops being kinematic.
     bool isKinematic() const { return kinematic_; }
     RigidBody& setKinematic(bool kinematic);
 
