@@ -13,7 +13,7 @@
 namespace kb {
 namespace {
 
-class RiderTest : public testing::Test {
+class RiderTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         play.load(kRiderYard);
@@ -30,10 +30,10 @@ protected:
         while (times-- > 0) play.press(key);
     }
 
-    Playtest play;
+    Playtest play{{}, GetParam()};
 };
 
-TEST_F(RiderTest, HandsAndFeetStayOnTheHoldsUprightAndLeaningEitherWay) {
+TEST_P(RiderTest, HandsAndFeetStayOnTheHoldsUprightAndLeaningEitherWay) {
     RiderYardControl& yard = control();
     press(Key::Up, 3);  // 80: the left foot is held too
     for (const int right : {0, 2, -4}) {
@@ -53,7 +53,7 @@ TEST_F(RiderTest, HandsAndFeetStayOnTheHoldsUprightAndLeaningEitherWay) {
     EXPECT_LT(offHold(Bone::LeftFoot, yard.leftFoot), 0.03f);
 }
 
-TEST_F(RiderTest, PutsTheLeftFootDownAtRestAndPaddlesBackwardsWithOneHandOnTheBar) {
+TEST_P(RiderTest, PutsTheLeftFootDownAtRestAndPaddlesBackwardsWithOneHandOnTheBar) {
     RiderYardControl& yard = control();
     play.wait(1);
     EXPECT_EQ(yard.animator->state(), "FootDown");
@@ -67,7 +67,7 @@ TEST_F(RiderTest, PutsTheLeftFootDownAtRestAndPaddlesBackwardsWithOneHandOnTheBa
     EXPECT_LT(offHold(Bone::LeftHand, yard.leftHand), 0.005f);
     EXPECT_GT(offHold(Bone::RightHand, yard.rightHand), 0.1f) << "the right hand should be off the bar";
     float lowest = 1, highest = 0;
-    for (int frame = 0; frame < 80; ++frame) {
+    for (float time = 0; time < 1.3f; time += play.frameTime()) {
         play.frame();
         for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot}) {
             lowest = std::min(lowest, bones()[bone]->position().y);
@@ -79,12 +79,12 @@ TEST_F(RiderTest, PutsTheLeftFootDownAtRestAndPaddlesBackwardsWithOneHandOnTheBa
     EXPECT_GT(highest - lowest, 0.05f) << "the boots did not paddle";
 }
 
-TEST_F(RiderTest, AThrownRiderTumblesComesToRestAndIsSeatedAgain) {
+TEST_P(RiderTest, AThrownRiderTumblesComesToRestAndIsSeatedAgain) {
     RiderYardControl& yard = control();
     const Vec3 start = bones()[Bone::Hips]->position();
     yard.throwOff();
     float lowest = 1;
-    for (int frame = 0; frame < 4.6f * 60; ++frame) {
+    for (float time = 0; time < 4.6f; time += play.frameTime()) {
         play.frame();
         for (const Ref<Object>& bone : bones().bones) lowest = std::min(lowest, bone->position().y);
     }
@@ -102,7 +102,7 @@ TEST_F(RiderTest, AThrownRiderTumblesComesToRestAndIsSeatedAgain) {
     for (const RigidBody* body : rider().getAllBelow<RigidBody>()) EXPECT_TRUE(body->isKinematic());
 }
 
-TEST_F(RiderTest, StaysWithinItsTrianglesAndItsTime) {
+TEST_P(RiderTest, StaysWithinItsTrianglesAndItsTime) {
     int triangles = 0;
     for (const MeshRenderer* renderer : rider().getAllBelow<MeshRenderer>())
         triangles += renderer->mesh->triangleCount();
@@ -126,6 +126,8 @@ TEST_F(RiderTest, StaysWithinItsTrianglesAndItsTime) {
     animator.setEnabled(true);
     fmt::print("rider: {} triangles; its animation and limbs {:.4f} ms a frame\n", triangles, posed - still);
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, RiderTest, testing::Values(30, 60));
 
 }  // namespace
 }  // namespace kb
