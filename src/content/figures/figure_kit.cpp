@@ -66,8 +66,8 @@ void head(MeshBuilder& mesh, const Build& /*build*/, const Outfit& outfit) {
         mesh.slot(kGloss).color(outfit.top).ellipsoid({0, 0.11f, 0.012f}, {0.138f, 0.15f, 0.158f}, 10);
         mesh.color(outfit.trim).cylinder({0, -0.03f, 0.01f}, {0, 0.0f, 0.01f}, 0.112f, kSides);
         // The visor stands a little proud of the shell, across the eyes.
-        const auto visor = mesh.at({0, 0.112f, 0.056f}, euler(-10, 0, 0));
-        mesh.slot(kVisor).color(kWhite).ellipsoid(kZero, {0.12f, 0.062f, 0.118f}, 10);
+        const auto visor = mesh.at({0, 0.1f, 0.05f}, euler(-8, 0, 0));
+        mesh.slot(kVisor).color(kWhite).ellipsoid(kZero, {0.13f, 0.085f, 0.133f}, 12);
         return;
     }
     mesh.color(outfit.skin).ellipsoid({0, 0.1f, 0.02f}, {0.095f, 0.12f, 0.105f}, 8);
