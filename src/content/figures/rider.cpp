@@ -8,7 +8,8 @@ namespace kb {
 namespace {
 
 constexpr Build kRiderBuild{};
-constexpr float kSitting = 0.08f;  // metres from the hips bone down to the seat
+constexpr float kSitting = 0.08f;     // metres from the hips bone down to the seat
+constexpr float kOffTheSeat = 0.07f;  // metres that the hips rise in the air
 
 /// Speeds, as the bike counts them, between the riding states.
 constexpr float kCrouchAbove = 70;
@@ -211,7 +212,8 @@ RiderRig addRider(Object& mainBody, const Pose& seat, Color jacket) {
                            {{-1, leaning(crouched, -1)}, {0, still(figure, crouched)}, {1, leaning(crouched, 1)}});
     animator.addState("FootDown", forward(figure, still(figure, footDown)));
     animator.addState("Reverse", forward(figure, paddling(figure, upright)));
-    animator.addState("Air", still(figure, combined(upright, kAirborne)));
+    animator.addState("Air", still(figure, combined(upright, kAirborne))
+                                 .move(bonePath(figure, Bone::Hips), {{0, {0, kOffTheSeat, -0.03f}}}));
     animator.play("Ride");
 
     using enum Condition::Test;
