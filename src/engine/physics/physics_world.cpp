@@ -92,7 +92,13 @@ BodyProxy* PhysicsWorld::proxyOf(const RigidBody* body) {
 
 void PhysicsWorld::rouseJointed() {
     for (const Ref<Joint>& joint : joints_) {
-        for (BodyProxy* body : {proxyOf(joint->object().tryGet<RigidBody>()), proxyOf(joint->connectedBody.get())}) {
+        const std::array bodies{proxyOf(joint->object().tryGet<RigidBody>()), proxyOf(joint->connectedBody.get())};
+        // Bodies that have come to rest together stay asleep until something wakes one of them.
+        const bool stirring = !bodies[1] || std::ranges::any_of(bodies, [](BodyProxy* body) {
+            return body && !body->body().isSleeping();
+        });
+        if (!stirring) continue;
+        for (BodyProxy* body : bodies) {
             if (body) body->rouse();
         }
     }
@@ -105,7 +111,8 @@ std::vector<JointConstraint*> PhysicsWorld::joints(float stepTime) {
         BodyProxy* own = proxyOf(joint->object().tryGet<RigidBody>());
         BodyProxy* other = proxyOf(joint->connectedBody.get());
         if (!own || !own->isDynamic() || (joint->connectedBody && !other)) continue;
-        if (other && !other->isDynamic()) other = nullptr;  // a kinematic body holds it as the world does
+        if (other && !other->isDynamic()) other = nullptr;                // a kinematic body holds it as the world does
+        if (!own->isMoving() && !(other && other->isMoving())) continue;  // asleep together
         std::unique_ptr<JointConstraint>& constraint = joint->constraint_;
         if (!constraint || !constraint->joins(*own, other)) {
             constraint = std::make_unique<JointConstraint>(*joint, *own, other, stepTime);

@@ -15,6 +15,8 @@ RigidBody& addSegment(Object& bone, float mass) {
     body.drag = 0.05f;
     body.angularDrag = 1.5f;  // limbs lose their swing to the muscles that hold them
     body.maxAngularSpeed = kMaxSpin;
+    // Limbs held by joints settle with a tremor too small to see, which would otherwise keep them awake.
+    body.restSpeed = 0.8f;
     body.setKinematic(true);
     return body;
 }

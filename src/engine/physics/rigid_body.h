@@ -32,6 +32,7 @@ public:
     float angularDrag = 0.05f;         ///< Likewise.
     float maxAngularSpeed = 7;         ///< rad/s
     float maxDepenetrationSpeed = 10;  ///< m/s at which it is pushed out of what it overlaps.
+    float restSpeed = 0.03f;           ///< m/s, and rad/s, under which it counts as lying still.
     bool useGravity = true;
     RotationLocks rotationLocks;  ///< The own axes about which physics does not turn it.
 

@@ -55,7 +55,7 @@ TEST_F(RagdollTest, AFigureDroppedOnTheGroundComesToRestAboveItAndSleeps) {
     frames();
     setLimp(root, true);
     figure[Bone::Spine]->get<RigidBody>()->setAngularVelocity({3, 0, 2});
-    for (int step = 0; step < 300; ++step) {
+    for (int step = 0; step < 400; ++step) {
         steps(1);
         for (const Ref<Object>& bone : figure.bones) {
             ASSERT_FALSE(glm::any(glm::isnan(bone->position())));
@@ -63,7 +63,7 @@ TEST_F(RagdollTest, AFigureDroppedOnTheGroundComesToRestAboveItAndSleeps) {
         }
     }
     for (const RigidBody* body : root.getAllBelow<RigidBody>()) {
-        EXPECT_TRUE(body->isSleeping() || body->speed() < 0.05f) << body->object().name << " " << body->speed();
+        EXPECT_TRUE(body->isSleeping()) << body->object().name << " " << body->speed();
     }
     EXPECT_LT(figure[Bone::Head]->position().y, 0.5f) << "it did not fall down";
 }

@@ -128,8 +128,10 @@ void BodyProxy::limitSpin() {
 }
 
 void BodyProxy::lendToBullet() {
-    bullet_.setMassProps(1 / inverseMass(), btVector3(1, 1, 1));
-    bullet_.setInvInertiaDiagLocal(toBullet(inverseInertia()));
+    // One that sleeps on is only something to lean on, as the ground is.
+    const bool moves = isMoving();
+    bullet_.setMassProps(moves ? 1 / inverseMass() : 0, btVector3(1, 1, 1));
+    bullet_.setInvInertiaDiagLocal(moves ? toBullet(inverseInertia()) : btVector3(0, 0, 0));
     bullet_.updateInertiaTensor();
     bullet_.setLinearVelocity(toBullet(velocity()));
     bullet_.setAngularVelocity(toBullet(angularVelocity()));
@@ -151,8 +153,8 @@ void BodyProxy::advance(float stepTime) {
 }
 
 void BodyProxy::noteRest(float stepTime) {
-    constexpr float kRestSpeed = 0.03f;  // m/s, and rad/s
-    const bool still = length(velocity()) < kRestSpeed && length(angularVelocity()) < kRestSpeed;
+    const float rest = body_.restSpeed;
+    const bool still = length(velocity()) < rest && length(angularVelocity()) < rest;
     body_.timeAtRest_ = still ? body_.timeAtRest_ + stepTime : 0;
 }
 

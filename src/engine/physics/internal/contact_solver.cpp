@@ -203,7 +203,9 @@ void ContactSolver::solve(float stepTime, const std::vector<JointConstraint*>& j
     solver_.solveGroup(objects.data(), static_cast<int>(objects.size()), manifolds.data(),
                        static_cast<int>(manifolds.size()), constraints.data(), static_cast<int>(constraints.size()),
                        info, nullptr, &dispatcher_);
-    for (const auto& [id, body] : bodies) body->takeFromBullet();
+    for (const auto& [id, body] : bodies) {
+        if (body->isMoving()) body->takeFromBullet();
+    }
 }
 
 void ContactSolver::preventTunnelling(BodyProxy& body, float stepTime) const {
