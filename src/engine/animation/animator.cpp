@@ -213,11 +213,12 @@ void Animator::placeLimbs() {
         limbs_[i].position = end.position();
         limbs_[i].rotation = end.rotation();
     }
-    for (const auto& component : object().components()) {
-        auto* placer = dynamic_cast<LimbPlacer*>(component.get());
-        if (placer && component->running())
-            component->guarded("limb placement", [&] { placer->onLimbPlacement(*this); });
-    }
+    const auto askToPlace = [&](Component& component) {
+        auto* placer = dynamic_cast<LimbPlacer*>(&component);
+        if (placer && component.running()) component.guarded("limb placement", [&] { placer->onLimbPlacement(*this); });
+    };
+    for (const auto& component : object().components()) askToPlace(*component);
+    for (const Ref<Component>& component : limbPlacers) askToPlace(*component);
     for (std::size_t i = 0; i < kLimbCount; ++i) {
         const LimbGoal& goal = limbs_[i];
         if (goal.positionWeight <= 0 && goal.rotationWeight <= 0) continue;

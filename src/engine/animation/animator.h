@@ -58,8 +58,10 @@ public:
     // Figures
 
     /// Makes it pose a jointed figure. From then on each frame puts every bone back as it was built, poses the clips,
-    /// lets each `LimbPlacer` on this object set limb goals and places the limbs on them. It runs every frame.
+    /// lets each `LimbPlacer` on this object, and those in `limbPlacers`, set limb goals, and places the limbs on them.
+    /// It runs every frame.
     Animator& setHumanoid(const Humanoid& humanoid);
+    List<Ref<Component>> limbPlacers;  ///< Components elsewhere that are LimbPlacers too.
     bool isHuman() const { return human_; }
     const Humanoid& humanoid() const { return humanoid_; }
     void setLimbGoal(Limb limb, Vec3 position, Quat rotation);

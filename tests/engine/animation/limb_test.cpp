@@ -116,6 +116,17 @@ TEST_F(FigureLimbTest, PlacesTheWeightedLimbsAfterThePoseEveryFrameAndLeavesTheR
     EXPECT_NEAR(figure[Bone::RightHand]->position().z, 0.56f, 1e-3f) << "without a goal the pose should hold";
 }
 
+TEST_F(FigureLimbTest, APlacerElsewhereIsAskedTooWhileItRuns) {
+    holder.setEnabled(false);
+    Holder& other = scene().add("Rig").add<Holder>();
+    animator.limbPlacers.push_back(other);
+    const Vec3 goal(-0.3f, 0.3f, 0.2f);
+    other.holds = {{Limb::LeftFoot, {goal, kNoRotation}}};
+    run(0.05f);
+    EXPECT_TRUE(near(figure[Bone::LeftFoot]->position(), goal, 1e-3f));
+    EXPECT_EQ(holder.calls, 0);
+}
+
 TEST_F(FigureLimbTest, EachFrameStartsFromTheBuiltPoseSoWhatPhysicsMovedGoesBack) {
     animator.addDefaultState("Stand", AnimationClip().turn("Bone0/Bone1", {{0, {10, 0, 0}}}));
     run(0.05f);
