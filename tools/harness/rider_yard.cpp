@@ -22,13 +22,13 @@ namespace {
 constexpr float kLeanPerSteer = 35;  // degrees of lean at full steering
 constexpr float kBarPerSteer = 14;   // degrees the bar turns at full steering
 
-/// The camera's places round the bike, by the digit keys 1 to 7 (the last two close to the right grip and the right
-/// peg); while the rider is thrown it follows them.
+/// The camera's places round the bike, by the digit keys 1 to 8 (the last three close to the right grip, by the right
+/// peg, and low in front); while the rider is thrown it follows them.
 const Pose kViews[] = {
     {{3.4f, 1.2f, 0.2f}, euler(8, -90, 0)},   {{2.2f, 1.5f, 2.6f}, euler(14, -140, 0)},
     {{-2.2f, 1.4f, -2.6f}, euler(12, 40, 0)}, {{0, 4.2f, -0.3f}, euler(80, 0, 0)},
     {{-3.4f, 1.2f, 0.2f}, euler(8, 90, 0)},   {{0.9f, 1.35f, 0.9f}, euler(25, -130, 0)},
-    {{0.9f, 0.7f, -0.9f}, euler(14, -52, 0)},
+    {{0.9f, 0.7f, -0.9f}, euler(14, -52, 0)}, {{0, 0.8f, 2.2f}, euler(2, 180, 0)},
 };
 
 }  // namespace

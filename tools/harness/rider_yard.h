@@ -10,7 +10,7 @@ inline constexpr std::string_view kRiderYard = "RiderYard";
 inline constexpr float kRiderYardWall = 25;  ///< How far ahead of the bike in the rider yard a wall stands.
 
 /// The rider yard's stand-in for the bike: Up and Down step the speed through -5, 0, 10, 40 and 80, Left and Right the
-/// steering by halves, J toggles "grounded", 1 to 7 choose the camera, and X throws the rider off, who lies for the
+/// steering by halves, J toggles "grounded", 1 to 8 choose the camera, and X throws the rider off, who lies for the
 /// rest time and is then seated again. It holds the hands and feet to the bike's holds as a rider's would be.
 class RiderYardControl : public Component, public LimbPlacer {
 public:
