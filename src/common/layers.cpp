@@ -16,6 +16,7 @@ PhysicsSettings gamePhysics() {
     layers.set(layerMask(KerbZone), layerMask(Wheel), true);
     layers.set(layerMask(TrafficZone), layerMask(AICar), true);
     layers.set(layerMask(Detector), layerMask(DetectorZone), true);
+    layers.set(layerMask(Ragdoll), layerMask(Scenery, Ground, AICar, Person, Ragdoll), true);
     physics.zoneLayers = layerMask(Zone, KerbZone, TrafficZone, Beeper, Detector, DetectorZone);
     return physics;
 }

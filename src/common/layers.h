@@ -21,6 +21,7 @@ enum Index : int {
     Person,        ///< The driver on foot.
     Detector,      ///< A trigger that goes with the player's vehicle and wakes traffic,
     DetectorZone,  ///< and the zones that it sets off.
+    Ragdoll,       ///< A figure gone limp: it meets what is solid but the player's vehicle, and sets off no zone.
 };
 }  // namespace Layer
 

@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "harness/city_tour.h"
 #include "harness/course_candidate.h"
+#include "harness/rider_yard.h"
 #include "harness/test_driver.h"
 #include "harness/test_scenes.h"
 #include "menu/languages.h"
@@ -28,6 +29,15 @@ void nothing(Playtest& /*play*/) {}
 
 void idle(Playtest& play, float seconds) {
     play.wait(seconds);
+}
+
+/// The rider at speed, leaning from one side to the other.
+void weaveOnTheSpot(Playtest& play, float seconds) {
+    for (int press = 0; press < 3; ++press) play.press(Key::Up);
+    for (int second = 0; second < seconds; ++second) {
+        play.wait(1 - 4 * play.frameTime());
+        for (int press = 0; press < 2; ++press) play.press(second % 2 == 0 ? Key::Right : Key::Left);
+    }
 }
 
 void holdAccelerator(Playtest& play) {
@@ -242,6 +252,7 @@ const std::vector<Workload>& workloads() {
         {scenes::kOpenCityNight, chooseOpenCity, getReady, driveUpFromTheHarbour},
         {kProvingGround, nothing, holdAccelerator, idle},
         {kDamageYard, chooseCrash, runUpToWall, crashIntoWall},
+        {kRiderYard, nothing, nothing, weaveOnTheSpot},
         {kSummerRegion, chooseFreeDrive, getReady, driveUpTheMountain},
         {kWinterRegion, chooseFreeDrive, getReady, driveUpTheMountain},
         {kHighwayRegion, chooseFreeDrive, getReady, driveDownTheHighway},

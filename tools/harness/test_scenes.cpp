@@ -2,6 +2,7 @@
 
 #include "content/regions/regions.h"
 #include "content/sounds/effects.h"
+#include "harness/rider_yard.h"
 #include "world/destroy_timer_script.h"
 
 namespace kb {
@@ -29,6 +30,7 @@ void addTestScenes(Game& game) {
     game.scenes().add(std::string(kServicesYard), buildServicesYard);
     game.scenes().add(std::string(kAirportYard), buildAirportYard);
     game.scenes().add(std::string(kRiverYard), buildRiverYard);
+    game.scenes().add(std::string(kRiderYard), buildRiderYard);
 }
 
 }  // namespace kb

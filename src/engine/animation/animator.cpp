@@ -34,7 +34,16 @@ private:
 };
 
 Animator& Animator::addState(std::string_view name, AnimationClip clip, std::string_view speedParameter) {
-    states_.push_back({std::string(name), std::move(clip), std::string(speedParameter)});
+    states_.push_back({std::string(name), {}, std::string(speedParameter), {}});
+    states_.back().motions.push_back({0, std::move(clip), {}});
+    return *this;
+}
+
+Animator& Animator::addBlendState(std::string_view name, std::string_view parameter,
+                                  std::vector<std::pair<float, AnimationClip>> clips) {
+    if (clips.empty()) clips.emplace_back();
+    states_.push_back({std::string(name), {}, {}, std::string(parameter)});
+    for (auto& [at, clip] : clips) states_.back().motions.push_back({at, std::move(clip), {}});
     return *this;
 }
 
@@ -45,15 +54,40 @@ Animator& Animator::addDefaultState(std::string_view name, AnimationClip clip) {
     return *this;
 }
 
-Animator& Animator::addTransition(std::string_view from, std::string_view to, std::vector<Condition> conditions) {
-    transitions_.push_back({std::string(from), std::string(to), std::move(conditions), false});
+Animator& Animator::addTransition(std::string_view from, std::string_view to, std::vector<Condition> conditions,
+                                  float fade) {
+    transitions_.push_back({std::string(from), std::string(to), std::move(conditions), false, fade});
     return *this;
 }
 
-Animator& Animator::addTransitionAtEnd(std::string_view from, std::string_view to, std::vector<Condition> conditions) {
-    addTransition(from, to, std::move(conditions));
+Animator& Animator::addTransitionAtEnd(std::string_view from, std::string_view to, std::vector<Condition> conditions,
+                                       float fade) {
+    addTransition(from, to, std::move(conditions), fade);
     transitions_.back().atEnd = true;
     return *this;
+}
+
+Animator& Animator::setHumanoid(const Humanoid& humanoid) {
+    humanoid_ = humanoid;
+    for (std::size_t i = 0; i < kBoneCount; ++i) {
+        const Object& bone = *humanoid_.bones[i];
+        builtBones_[i] = {bone.localPosition(), bone.localRotation()};
+    }
+    human_ = true;
+    wake();
+    return *this;
+}
+
+void Animator::setLimbGoal(Limb limb, Vec3 position, Quat rotation) {
+    LimbGoal& goal = limbs_[static_cast<std::size_t>(limb)];
+    goal.position = position;
+    goal.rotation = rotation;
+}
+
+void Animator::setLimbWeights(Limb limb, float position, float rotation) {
+    LimbGoal& goal = limbs_[static_cast<std::size_t>(limb)];
+    goal.positionWeight = clamp01(position);
+    goal.rotationWeight = clamp01(rotation);
 }
 
 void Animator::play(std::string_view name) {
@@ -61,7 +95,12 @@ void Animator::play(std::string_view name) {
 }
 
 void Animator::restart(std::string_view name, float progress) {
-    if (State* state = findState(name)) enter(state, clamp01(progress) * state->clip.length());
+    if (State* state = findState(name)) enter(state, clamp01(progress) * state->clip().length());
+}
+
+void Animator::crossFade(std::string_view name, float seconds) {
+    if (current_ && current_->name == name) return;
+    if (State* state = findState(name)) enter(state, 0, seconds);
 }
 
 void Animator::reset() {
@@ -84,7 +123,7 @@ std::string_view Animator::state() const {
 }
 
 float Animator::progress() const {
-    return current_ ? inverseLerp(0, current_->clip.length(), time_) : 0;
+    return current_ ? inverseLerp(0, current_->clip().length(), time_) : 0;
 }
 
 void Animator::setFloat(std::string_view name, float value) {
@@ -114,7 +153,8 @@ Animator::State* Animator::findState(std::string_view name) {
     return nullptr;
 }
 
-void Animator::enter(State* state, float time) {
+void Animator::enter(State* state, float time, float fade) {
+    fade_ = fade > 0 && current_ && state ? Fade{current_, time_, fade} : Fade{};
     current_ = state;
     time_ = time;
     atEntry_ = true;
@@ -128,26 +168,71 @@ void Animator::wake() {
 }
 
 void Animator::update() {
-    busy_ = false;
+    busy_ = human_;
     takeTransition(false);
-    if (!current_) return;
+    if (human_) {
+        for (std::size_t i = 0; i < kBoneCount; ++i)
+            humanoid_.bones[i]->setLocalPosition(builtBones_[i].position).setLocalRotation(builtBones_[i].rotation);
+    }
+    if (!current_) return placeLimbs();
 
     const Clock& clock = game().clock();
-    const float rate = speed_ * (current_->speedParameter.empty() ? 1 : getFloat(current_->speedParameter));
+    const float frameTime = unscaledTime ? clock.unscaledFrameTime() : clock.frameTime();
+    const float rate = rateOf(*current_);
     const unsigned entry = entryCount_;
-    const bool ended = advance(rate * (unscaledTime ? clock.unscaledFrameTime() : clock.frameTime()));
+    const bool ended = advance(rate * frameTime);
     if (entryCount_ != entry) return;
 
-    const AnimationClip& clip = current_->clip;
+    const AnimationClip& clip = current_->clip();
     const bool roomToMove = clip.loops_ || (rate > 0 ? time_ < clip.length() : time_ > 0);
     if (rate != 0 && (roomToMove || atEntry_)) busy_ = true;
+    if (fade_.state) {
+        fade_.elapsed += frameTime;
+        const AnimationClip& before = fade_.state->clip();
+        fade_.time += rateOf(*fade_.state) * frameTime;
+        fade_.time = before.loops_ && before.length() > 0
+                         ? fade_.time - std::floor(fade_.time / before.length()) * before.length()
+                         : std::clamp(fade_.time, 0.0f, before.length());
+        if (fade_.elapsed >= fade_.seconds) fade_ = {};
+        busy_ = true;
+    }
     pose(*current_, time_);
+    placeLimbs();
     if (ended && entryCount_ == entry) takeTransition(true);
 }
 
+float Animator::rateOf(const State& state) const {
+    return speed_ * (state.speedParameter.empty() ? 1 : getFloat(state.speedParameter));
+}
+
+void Animator::placeLimbs() {
+    if (!human_) return;
+    // A goal that nobody sets this frame is where the animation has put the limb's end.
+    for (std::size_t i = 0; i < kLimbCount; ++i) {
+        const Object& end = *humanoid_[bonesOf(static_cast<Limb>(i)).end];
+        limbs_[i].position = end.position();
+        limbs_[i].rotation = end.rotation();
+    }
+    const auto askToPlace = [&](Component& component) {
+        auto* placer = dynamic_cast<LimbPlacer*>(&component);
+        if (placer && component.running()) component.guarded("limb placement", [&] { placer->onLimbPlacement(*this); });
+    };
+    for (const auto& component : object().components()) askToPlace(*component);
+    for (const Ref<Component>& component : limbPlacers) askToPlace(*component);
+    for (std::size_t i = 0; i < kLimbCount; ++i) {
+        const LimbGoal& goal = limbs_[i];
+        if (goal.positionWeight <= 0 && goal.rotationWeight <= 0) continue;
+        const LimbBones bones = bonesOf(static_cast<Limb>(i));
+        Object& upper = *humanoid_[bones.upper];
+        const Object* hangsFrom = upper.parent();
+        const Vec3 bend = hangsFrom ? hangsFrom->directionToWorld(humanoid_.bends[i]) : humanoid_.bends[i];
+        placeLimb(upper, *humanoid_[bones.middle], *humanoid_[bones.end], goal, bend);
+    }
+}
+
 bool Animator::advance(float seconds) {
-    const float length = current_->clip.length();
-    const bool loops = current_->clip.loops_ && length > 0;
+    const float length = current_->clip().length();
+    const bool loops = current_->clip().loops_ && length > 0;
     if (seconds == 0) return !loops && time_ >= length;
 
     const float from = time_;
@@ -163,7 +248,7 @@ bool Animator::advance(float seconds) {
 }
 
 void Animator::raiseEvents(float from, float to, bool includingFrom) {
-    const AnimationClip& clip = current_->clip;
+    const AnimationClip& clip = current_->clip();
     const unsigned entry = entryCount_;
     from = clip.keyTime(from);
     to = clip.keyTime(to);
@@ -185,7 +270,7 @@ void Animator::takeTransition(bool atEnd) {
             const auto found = parameters_.find(condition.parameter);
             if (found != parameters_.end() && found->second.trigger) found->second.value = 0;
         }
-        restart(transition.to);
+        if (State* state = findState(transition.to)) enter(state, 0, transition.fade);
         return;
     }
 }

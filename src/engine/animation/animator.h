@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <string>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/humanoid.h"
+#include "engine/animation/limb_solver.h"
 #include "engine/scene/component.h"
 
 namespace kb {
@@ -24,7 +27,7 @@ struct Condition {
 ///
 ///     door.add<Animator>().addState("Open", swing).addState("Shut", swing.reversed());
 ///
-/// It moves nothing while disabled, and costs nothing while it has nothing to move.
+/// It moves nothing while disabled, and costs nothing while it has nothing to move, unless it poses a figure.
 class Animator : public Component {
 public:
     /// As the source of a transition: whichever other state is playing, or none.
@@ -40,10 +43,30 @@ public:
     /// A state that plays from the beginning, and again whenever the object comes back from being inactive. Without
     /// one, the objects stay as they were built until a state is played.
     Animator& addDefaultState(std::string_view name, AnimationClip clip);
-    /// Taken as soon as all the conditions hold. It uses up the triggers among them.
-    Animator& addTransition(std::string_view from, std::string_view to, std::vector<Condition> conditions);
+    /// A state that mixes the two clips on either side of the float `parameter`'s value, each placed at a value in
+    /// ascending order, and holds the outermost beyond them. The clips play in step, timed by the first.
+    Animator& addBlendState(std::string_view name, std::string_view parameter,
+                            std::vector<std::pair<float, AnimationClip>> clips);
+    /// Taken as soon as all the conditions hold. It uses up the triggers among them. With a `fade` the pose of the
+    /// state left behind gives way over that many seconds.
+    Animator& addTransition(std::string_view from, std::string_view to, std::vector<Condition> conditions,
+                            float fade = 0);
     /// Taken when the clip reaches its end, if all the conditions hold.
-    Animator& addTransitionAtEnd(std::string_view from, std::string_view to, std::vector<Condition> conditions = {});
+    Animator& addTransitionAtEnd(std::string_view from, std::string_view to, std::vector<Condition> conditions = {},
+                                 float fade = 0);
+
+    // Figures
+
+    /// Makes it pose a jointed figure. From then on each frame puts every bone back as it was built, poses the clips,
+    /// lets each `LimbPlacer` on this object, and those in `limbPlacers`, set limb goals, and places the limbs on them.
+    /// It runs every frame.
+    Animator& setHumanoid(const Humanoid& humanoid);
+    List<Ref<Component>> limbPlacers;  ///< Components elsewhere that are LimbPlacers too.
+    bool isHuman() const { return human_; }
+    const Humanoid& humanoid() const { return humanoid_; }
+    void setLimbGoal(Limb limb, Vec3 position, Quat rotation);
+    void setLimbWeights(Limb limb, float position, float rotation);
+    const LimbGoal& limbGoal(Limb limb) const { return limbs_[static_cast<std::size_t>(limb)]; }
 
     // Playing. An unknown state is recorded as a miss and changes nothing.
 
@@ -51,6 +74,8 @@ public:
     void play(std::string_view name);
     /// Starts the state even if it is the current one; `progress` is the share of its clip to skip.
     void restart(std::string_view name, float progress = 0);
+    /// Starts the state, unless it is the current one, while the pose so far gives way to it over `seconds`.
+    void crossFade(std::string_view name, float seconds);
     /// Puts the objects back as they were built, clears the parameters and returns to the default state.
     void reset();
 
@@ -83,18 +108,42 @@ private:
         Pose pose;
         Vec3 scale = kOne;
         bool active = true;
+        std::size_t index = 0;  ///< In the order found.
+    };
+    /// One clip of a state.
+    struct Motion {
+        float at = 0;  ///< The blend parameter's value at which it plays alone.
+        AnimationClip clip;
+        std::vector<const Target*> targets;  ///< One for each object track, found when the state first plays.
     };
     struct State {
         std::string name;
-        AnimationClip clip;
+        std::vector<Motion> motions;  ///< At least one.
         std::string speedParameter;
-        std::vector<const Target*> targets;  ///< One for each object track, found when the state first plays.
+        std::string blendParameter;
+
+        const AnimationClip& clip() const { return motions.front().clip; }
     };
     struct Transition {
         std::string from;
         std::string to;
         std::vector<Condition> conditions;
         bool atEnd;
+        float fade;
+    };
+    /// A place that a pose gives a target; what it leaves alone stays as built.
+    struct Local {
+        Vec3 position;
+        Quat rotation;
+        bool moved = false;
+        bool turned = false;
+    };
+    /// A state that is giving way.
+    struct Fade {
+        State* state = nullptr;
+        float time = 0;
+        float seconds = 0;
+        float elapsed = 0;
     };
     struct Parameter {
         float value = 0;
@@ -105,7 +154,7 @@ private:
     void onDisable() override;
 
     State* findState(std::string_view name);
-    void enter(State* state, float time = 0);
+    void enter(State* state, float time = 0, float fade = 0);
     void wake();
     /// One frame. Clears `busy_` unless the next frame has something to do too.
     void update();
@@ -114,11 +163,16 @@ private:
     void raiseEvents(float from, float to, bool includingFrom);
     void takeTransition(bool atEnd);
     bool holds(const Condition& condition) const;
+    float rateOf(const State& state) const;
 
     const Target& target(const std::string& path);
     void pose(State& state, float time);
+    /// Into `locals`, what the state gives each target.
+    void sample(State& state, float time, std::vector<Local>& locals);
+    void sample(Motion& motion, float time, std::vector<Local>& locals);
     static void apply(const Target& target, AnimationClip::Channel channel, Vec3 value);
     void restoreTargets();
+    void placeLimbs();
 
     std::deque<State> states_;
     std::vector<Transition> transitions_;
@@ -126,6 +180,12 @@ private:
     std::map<std::string, Target> targets_;
     State* default_ = nullptr;
     State* current_ = nullptr;
+    Fade fade_;
+    std::vector<Local> locals_, fading_;  ///< Kept from frame to frame for their room.
+    Humanoid humanoid_;
+    std::array<Pose, kBoneCount> builtBones_;
+    std::array<LimbGoal, kLimbCount> limbs_;
+    bool human_ = false;
     float time_ = 0;
     float speed_ = 1;
     unsigned entryCount_ = 0;  ///< Shows whether an event has changed the state under our feet.

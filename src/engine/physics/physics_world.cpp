@@ -1,11 +1,11 @@
 #include "engine/physics/physics_world.h"
 
 #include "engine/game.h"
-#include "engine/physics/hinge_joint.h"
 #include "engine/physics/internal/contact_solver.h"
-#include "engine/physics/internal/hinge_constraint.h"
+#include "engine/physics/internal/joint_constraint.h"
 #include "engine/physics/internal/touch_log.h"
 #include "engine/physics/internal/wheel_solver.h"
+#include "engine/physics/joint.h"
 
 namespace kb {
 namespace {
@@ -56,23 +56,23 @@ void PhysicsWorld::step() {
 }
 
 void PhysicsWorld::simulate(float stepTime) {
-    for (auto& [id, body] : space_->bodies()) body.followObject();
+    for (auto& [id, body] : space_->bodies()) body.followObject(stepTime);
     space_->refresh();
-    rouseHinged();
+    rouseJointed();
 
     std::vector<BodyProxy*> moving;
     for (auto& [id, body] : space_->bodies()) {
         if (body.isDynamic()) body.prepare();
         if (body.isMoving()) moving.push_back(&body);
     }
-    const std::vector<HingeConstraint*> hinged = hinges(stepTime);
+    const std::vector<JointConstraint*> jointed = joints(stepTime);
     contacts_->detect(moving, stepTime);
     for (BodyProxy* body : moving) {
         body->applyForces(space_->settings().gravity, stepTime);
         wheels_->solve(*body, stepTime);
     }
-    contacts_->solve(stepTime, hinged);
-    breakHinges();
+    contacts_->solve(stepTime, jointed);
+    breakJoints();
     for (BodyProxy* body : moving) {
         body->advance(stepTime);
         contacts_->preventTunnelling(*body, stepTime);
@@ -90,35 +90,42 @@ BodyProxy* PhysicsWorld::proxyOf(const RigidBody* body) {
     return body && body->running() ? body->proxy_ : nullptr;
 }
 
-void PhysicsWorld::rouseHinged() {
-    for (const Ref<HingeJoint>& joint : joints_) {
-        for (BodyProxy* body : {proxyOf(joint->object().tryGet<RigidBody>()), proxyOf(joint->connectedBody.get())}) {
+void PhysicsWorld::rouseJointed() {
+    for (const Ref<Joint>& joint : joints_) {
+        const std::array bodies{proxyOf(joint->object().tryGet<RigidBody>()), proxyOf(joint->connectedBody.get())};
+        // Bodies that have come to rest together stay asleep until something wakes one of them.
+        const bool stirring = !bodies[1] || std::ranges::any_of(bodies, [](BodyProxy* body) {
+            return body && !body->body().isSleeping();
+        });
+        if (!stirring) continue;
+        for (BodyProxy* body : bodies) {
             if (body) body->rouse();
         }
     }
 }
 
-std::vector<HingeConstraint*> PhysicsWorld::hinges(float stepTime) {
-    std::vector<HingeConstraint*> hinges;
+std::vector<JointConstraint*> PhysicsWorld::joints(float stepTime) {
+    std::vector<JointConstraint*> joints;
     std::set<IdPair> apart;
-    for (const Ref<HingeJoint>& joint : joints_) {
+    for (const Ref<Joint>& joint : joints_) {
         BodyProxy* own = proxyOf(joint->object().tryGet<RigidBody>());
         BodyProxy* other = proxyOf(joint->connectedBody.get());
         if (!own || !own->isDynamic() || (joint->connectedBody && !other)) continue;
-        if (other && !other->isDynamic()) other = nullptr;  // a kinematic body holds it as the world does
-        std::unique_ptr<HingeConstraint>& constraint = joint->constraint_;
+        if (other && !other->isDynamic()) other = nullptr;                // a kinematic body holds it as the world does
+        if (!own->isMoving() && !(other && other->isMoving())) continue;  // asleep together
+        std::unique_ptr<JointConstraint>& constraint = joint->constraint_;
         if (!constraint || !constraint->joins(*own, other)) {
-            constraint = std::make_unique<HingeConstraint>(*joint, *own, other, stepTime);
+            constraint = std::make_unique<JointConstraint>(*joint, *own, other, stepTime);
         }
-        hinges.push_back(constraint.get());
+        joints.push_back(constraint.get());
         if (other && !joint->enableCollision) apart.insert(pairOf(own->id(), other->id()));
     }
     contacts_->keepApart(std::move(apart));
-    return hinges;
+    return joints;
 }
 
-void PhysicsWorld::breakHinges() {
-    for (const Ref<HingeJoint>& joint : std::vector(joints_)) {
+void PhysicsWorld::breakJoints() {
+    for (const Ref<Joint>& joint : std::vector(joints_)) {
         if (!joint->constraint_) continue;
         if (joint->constraint_->broken()) {
             joint->destroy();

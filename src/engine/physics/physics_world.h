@@ -12,8 +12,8 @@ namespace kb {
 
 class BodyProxy;
 class ContactSolver;
-class HingeConstraint;
-class HingeJoint;
+class JointConstraint;
+class Joint;
 class Space;
 class TouchLog;
 class WheelSolver;
@@ -35,7 +35,7 @@ public:
 
 private:
     friend class Collider;
-    friend class HingeJoint;
+    friend class Joint;
     friend class RigidBody;
 
     template <class Argument>
@@ -46,11 +46,11 @@ private:
 
     void simulate(float stepTime);
     static BodyProxy* proxyOf(const RigidBody* body);
-    /// Wakes the bodies of each hinge, which must move together.
-    void rouseHinged();
-    /// Of the hinges whose bodies run, made afresh where a body has changed.
-    std::vector<HingeConstraint*> hinges(float stepTime);
-    void breakHinges();
+    /// Wakes the bodies of each joint, which must move together.
+    void rouseJointed();
+    /// Of the joints whose bodies run, made afresh where a body has changed.
+    std::vector<JointConstraint*> joints(float stepTime);
+    void breakJoints();
     void reportContacts();
     void reportTriggers(std::vector<IdPair> overlaps);
     template <class Argument>
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<WheelSolver> wheels_;
     std::unique_ptr<TouchLog> triggerLog_;
     std::unique_ptr<TouchLog> contactLog_;
-    std::vector<Ref<HingeJoint>> joints_;  ///< Those running.
+    std::vector<Ref<Joint>> joints_;  ///< Those running.
 };
 
 }  // namespace kb

@@ -18,7 +18,8 @@ bool ignoresMass(ForceMode mode) {
 
 RigidBody& RigidBody::setKinematic(bool kinematic) {
     if (std::exchange(kinematic_, kinematic) == kinematic) return *this;
-    halt();
+    if (kinematic) halt();
+    acceleration_ = angularAcceleration_ = kZero;
     wake();
     if (proxy_) rehomeColliders();
     return *this;

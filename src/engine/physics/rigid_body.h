@@ -32,13 +32,15 @@ public:
     float angularDrag = 0.05f;         ///< Likewise.
     float maxAngularSpeed = 7;         ///< rad/s
     float maxDepenetrationSpeed = 10;  ///< m/s at which it is pushed out of what it overlaps.
+    float restSpeed = 0.03f;           ///< m/s, and rad/s, under which it counts as lying still.
     bool useGravity = true;
     RotationLocks rotationLocks;  ///< The own axes about which physics does not turn it.
 
     RigidBody() = default;
     explicit RigidBody(float kilograms) : mass(kilograms) {}
 
-    /// A kinematic body is moved by game code alone, but sets off triggers like any other.
+    /// A kinematic body is moved by game code alone, but sets off triggers like any other. Its velocity is how it was
+    /// moved over the last step, which it keeps when it stops being kinematic.
     bool isKinematic() const { return kinematic_; }
     RigidBody& setKinematic(bool kinematic);
 

@@ -127,5 +127,42 @@ TEST_F(AnimatorTest, UnknownStatesAndPathsAreRecordedAndTheRestPlaysOn) {
     game.misses().clear();
 }
 
+TEST_F(AnimatorTest, ABlendStateMixesTheClipsEitherSideOfItsParameter) {
+    const auto at = [](float height, float turn) {
+        return AnimationClip().move("Door/Window", {{0, kUp * height}}).turn("Door/Window", {{0, {0, turn, 0}}});
+    };
+    animator.addBlendState("Lean", "right", {{-1, at(-1, -40)}, {0, at(0, 0)}, {1, at(2, 40)}});
+    animator.play("Lean");
+    const struct {
+        float right, height, yaw;
+    } cases[] = {{0, 0, 0}, {0.5f, 1, 20}, {-0.25f, -0.25f, -10}, {1, 2, 40}, {3, 2, 40}, {-3, -1, -40}};
+    for (const auto& [right, expectedHeight, yaw] : cases) {
+        animator.setFloat("right", right);
+        run(0.05f);
+        EXPECT_NEAR(height(), expectedHeight, 1e-4f) << right;
+        EXPECT_LT(angleBetween(window.localRotation(), euler(0, 90 + yaw, 0)), 0.05f) << right;
+    }
+}
+
+TEST_F(AnimatorTest, ACrossFadeGivesWayFromTheOldPoseToTheNew) {
+    const AnimationClip low = AnimationClip().move("Door/Window", {{0, kZero}});
+    const AnimationClip high = AnimationClip().move("Door/Window", {{0, kUp * 2.0f}});
+    animator.addDefaultState("Low", low).addState("High", high);
+    animator.addTransition("Low", "High", {{"up"}}, 1).addTransition("High", "Low", {{"up", Condition::Unset}});
+    run(0.1f);
+    animator.setBool("up", true);
+    run(0.5f);
+    EXPECT_NEAR(height(), 1, 0.05f) << "half way through the fade";
+    run(0.6f);
+    EXPECT_EQ(height(), 2);
+    animator.setBool("up", false);
+    run(1.0f / 60);
+    EXPECT_EQ(height(), 0) << "a transition without a fade is at once";
+    animator.setBool("up", true);
+    animator.crossFade("High", 0.5f);
+    run(0.25f);
+    EXPECT_NEAR(height(), 1, 0.1f);
+}
+
 }  // namespace
 }  // namespace kb

@@ -1,4 +1,5 @@
 #include "content/vehicles/designs/designs.h"
+#include "content/vehicles/designs/motorbike_holds.h"
 #include "content/vehicles/kit/fittings.h"
 #include "engine/geometry/outlines.h"
 
@@ -12,6 +13,10 @@ constexpr float kWheelRadius = 0.31f;
 constexpr Vec3 kFrontHub{0, kWheelRadius, 0.72f};
 constexpr Vec3 kRearHub{0, kWheelRadius, -0.7f};
 constexpr Vec3 kSteeringHead{0, 0.9f, 0.45f};
+constexpr Vec3 kGripInner{0.095f, 0.9f, 0.45f};  // the right bar, from the steering head to its end
+constexpr Vec3 kGripOuter{0.33f, 0.89f, 0.36f};
+constexpr Vec3 kFootpeg{0.21f, 0.38f, -0.3f};  // the right one's middle
+constexpr float kFootpegRadius = 0.014f;
 
 /// A section of a smooth shell, such as the tank.
 struct Rib {
@@ -108,7 +113,7 @@ void addMechanics(Assembly& bike) {
                                  {{0.13f, kRearHub.y, kRearHub.z - 0.04f}, {0.14f, 0.42f, -0.24f}},
                                  {.closed = true, .capped = true});
     body.single({Finish::Gloss, rgb(0xf0c020)}).cylinder({0, 0.42f, -0.34f}, {0, 0.7f, -0.26f}, 0.035f);
-    body.mirrored(kChrome).cylinder({0.15f, 0.38f, -0.3f}, {0.27f, 0.38f, -0.3f}, 0.014f, 5);
+    body.mirrored(kChrome).cylinder(kFootpeg - kRight * 0.06f, kFootpeg + kRight * 0.06f, kFootpegRadius, 5);
     body.single(kChrome)
         .cone({0.17f, 0.26f, -0.3f}, {0.2f, 0.36f, -0.48f}, 0.03f, 0.045f)
         .cone({0.2f, 0.36f, -0.48f}, {0.23f, 0.55f, -0.84f}, 0.055f, 0.068f);
@@ -123,7 +128,7 @@ void addMechanics(Assembly& bike) {
     fork.mirrored({Finish::Metal, rgb(0xe0b25c)})
         .cylinder(kSteeringHead + leg, lerp(kSteeringHead, kFrontHub, 0.62f) + leg, 0.028f);
     fork.mirrored(kChrome).cylinder(kSteeringHead + leg, kFrontHub + leg, 0.02f);
-    fork.mirrored(kRubber).cylinder(kSteeringHead + leg, {0.33f, 0.89f, 0.36f}, 0.017f, 6);
+    fork.mirrored(kRubber).cylinder(kSteeringHead + leg, kGripOuter, 0.017f, 6);
     fork.single(kPiano).box(kSteeringHead, {0.25f, 0.025f, 0.08f});
     Path guard;
     for (const Vec2 point : arc({kFrontHub.z, kFrontHub.y}, kWheelRadius + 0.015f, -40, 42, 6))
@@ -168,6 +173,26 @@ void addWheel(Part& wheel, float halfWidth) {
     }
 }
 
+/// A hand round the grip on that side: the fingers forward and down over it, the palm on it and the thumb inwards.
+Pose handOnGrip(float side) {
+    const Vec3 mirror(side, 1, 1);
+    const Vec3 outwards = normalized((kGripOuter - kGripInner) * mirror);
+    const Vec3 fingers = normalized(projectOnPlane(Vec3(0, -0.35f, 1), outwards));
+    const Vec3 y = -fingers;
+    const Vec3 z = -outwards;
+    const Quat rotation = glm::quat_cast(glm::mat3(cross(y, z), y, z));
+    const Vec3 grip = lerp(kGripInner, kGripOuter, 0.72f) * mirror;
+    constexpr Vec3 kPalm{-0.03f, -0.085f, 0};  // the grip's middle from the wrist, for the right hand
+    return {grip - rotation * (kPalm * Vec3(side, 1, 1)), rotation};
+}
+
+/// The ball of the boot on the peg, its toes a little down.
+Pose footOnPeg(float side) {
+    const Quat rotation = euler(8, side * 6, 0);
+    constexpr Vec3 kBall{0, -0.075f, 0.11f};  // the sole under the ball of the foot, from the ankle
+    return {kFootpeg * Vec3(side, 1, 1) + kUp * kFootpegRadius - rotation * kBall, rotation};
+}
+
 }  // namespace
 
 VehiclePlan motorbike() {
@@ -196,3 +221,20 @@ VehiclePlan motorbike() {
 }
 
 }  // namespace kb::designs
+
+namespace kb {
+
+void addMotorbikeGrips(Object& model, Object* steeringHead) {
+    const auto add = [&](std::string_view name, const Pose& onModel, Object* under) {
+        Object& parent = under ? *under : model;
+        const Vec3 world = model.pointToWorld(onModel.position - kUp * designs::kOriginHeight);
+        const Quat rotation = glm::conjugate(parent.rotation()) * model.rotation() * onModel.rotation;
+        parent.addChild(name, parent.pointToLocal(world), rotation);
+    };
+    add("IKRightHand", designs::handOnGrip(1), steeringHead);
+    add("IKLeftHand", designs::handOnGrip(-1), steeringHead);
+    add("IKRightFoot", designs::footOnPeg(1), nullptr);
+    add("IKLeftFoot", designs::footOnPeg(-1), nullptr);
+}
+
+}  // namespace kb

@@ -73,9 +73,9 @@ Vec3 BodyProxy::spinFrom(Vec3 angularImpulse, Quat rotation) {
     return rotation * (inverseInertia() * (glm::conjugate(rotation) * angularImpulse));
 }
 
-void BodyProxy::followObject() {
+void BodyProxy::followObject(float stepTime) {
     Object& object = body_.object();
-    if (!same(object.pose(), lastPose_) && same(localPoseOf(object), lastLocalPose_)) {
+    if (isDynamic() && !same(object.pose(), lastPose_) && same(localPoseOf(object), lastLocalPose_)) {
         // A parent has carried it, and its motion turns with that parent.
         const Quat turn = glm::normalize(object.rotation() * glm::conjugate(lastPose_.rotation));
         velocity() = turn * velocity();
@@ -83,6 +83,14 @@ void BodyProxy::followObject() {
     }
     if (const auto position = std::exchange(body_.nextPosition_, {})) object.setPosition(*position);
     if (const auto rotation = std::exchange(body_.nextRotation_, {})) object.setRotation(*rotation);
+    if (!isDynamic()) {
+        // Game code moves it, so its motion is what it has done since the last step, which it keeps when let go.
+        const Quat turn = glm::normalize(object.rotation() * glm::conjugate(lastPose_.rotation));
+        const float angle = 2 * std::acos(std::min(std::abs(turn.w), 1.0f));
+        const Vec3 axis = normalized(Vec3(turn.x, turn.y, turn.z) * (turn.w < 0 ? -1.0f : 1.0f));
+        velocity() = (object.position() - lastPose_.position) / stepTime;
+        angularVelocity() = axis * (angle / stepTime);
+    }
 
     lastLocalPose_ = localPoseOf(object);
     if (same(object.pose(), lastPose_)) return;
@@ -120,8 +128,10 @@ void BodyProxy::limitSpin() {
 }
 
 void BodyProxy::lendToBullet() {
-    bullet_.setMassProps(1 / inverseMass(), btVector3(1, 1, 1));
-    bullet_.setInvInertiaDiagLocal(toBullet(inverseInertia()));
+    // One that sleeps on is only something to lean on, as the ground is.
+    const bool moves = isMoving();
+    bullet_.setMassProps(moves ? 1 / inverseMass() : 0, btVector3(1, 1, 1));
+    bullet_.setInvInertiaDiagLocal(moves ? toBullet(inverseInertia()) : btVector3(0, 0, 0));
     bullet_.updateInertiaTensor();
     bullet_.setLinearVelocity(toBullet(velocity()));
     bullet_.setAngularVelocity(toBullet(angularVelocity()));
@@ -143,8 +153,8 @@ void BodyProxy::advance(float stepTime) {
 }
 
 void BodyProxy::noteRest(float stepTime) {
-    constexpr float kRestSpeed = 0.03f;  // m/s, and rad/s
-    const bool still = length(velocity()) < kRestSpeed && length(angularVelocity()) < kRestSpeed;
+    const float rest = body_.restSpeed;
+    const bool still = length(velocity()) < rest && length(angularVelocity()) < rest;
     body_.timeAtRest_ = still ? body_.timeAtRest_ + stepTime : 0;
 }
 

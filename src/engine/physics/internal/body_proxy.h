@@ -42,7 +42,7 @@ public:
     // The stages of a step, in order
 
     /// Catches up with what game code has done to the object.
-    void followObject();
+    void followObject(float stepTime);
     void prepare();
     void applyForces(Vec3 gravity, float stepTime);
     void lendToBullet();

@@ -1,6 +1,6 @@
 #include "engine/physics/internal/contact_solver.h"
 
-#include "engine/physics/internal/hinge_constraint.h"
+#include "engine/physics/internal/joint_constraint.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
@@ -170,7 +170,7 @@ bool ContactSolver::isAsleep(const IdPair& colliders) const {
     return sleeper && !pairs_.at(colliders)->isOutdated();
 }
 
-void ContactSolver::solve(float stepTime, const std::vector<HingeConstraint*>& hinges) {
+void ContactSolver::solve(float stepTime, const std::vector<JointConstraint*>& joints) {
     std::vector<btPersistentManifold*> manifolds;
     std::map<ProxyId, BodyProxy*> bodies;
     for (const auto& [ids, pair] : pairs_) {
@@ -181,10 +181,10 @@ void ContactSolver::solve(float stepTime, const std::vector<HingeConstraint*>& h
         }
     }
     std::vector<btTypedConstraint*> constraints;
-    for (HingeConstraint* hinge : hinges) {
-        if (hinge->broken()) continue;
-        constraints.push_back(&hinge->bullet());
-        for (BodyProxy* body : {&hinge->own(), hinge->other()}) {
+    for (JointConstraint* joint : joints) {
+        if (joint->broken()) continue;
+        constraints.push_back(&joint->bullet());
+        for (BodyProxy* body : {&joint->own(), joint->other()}) {
             if (body) bodies[body->id()] = body;
         }
     }
@@ -203,7 +203,9 @@ void ContactSolver::solve(float stepTime, const std::vector<HingeConstraint*>& h
     solver_.solveGroup(objects.data(), static_cast<int>(objects.size()), manifolds.data(),
                        static_cast<int>(manifolds.size()), constraints.data(), static_cast<int>(constraints.size()),
                        info, nullptr, &dispatcher_);
-    for (const auto& [id, body] : bodies) body->takeFromBullet();
+    for (const auto& [id, body] : bodies) {
+        if (body->isMoving()) body->takeFromBullet();
+    }
 }
 
 void ContactSolver::preventTunnelling(BodyProxy& body, float stepTime) const {

@@ -11,7 +11,7 @@ namespace kb {
 
 /// Keeps solids out of each other, with Bullet's contact finding and its solver. Bullet's own world is not used: that
 /// walks every static object in each step, and the order of its pairs depends on memory addresses.
-class HingeConstraint;
+class JointConstraint;
 
 class ContactSolver {
 public:
@@ -20,9 +20,9 @@ public:
 
     /// Finds the contacts of the moving bodies, and appends the sleepers that they touch.
     void detect(std::vector<BodyProxy*>& moving, float stepTime);
-    /// The bodies of each pair, hinged together, meet nothing of each other from the next detect() on.
+    /// The bodies of each pair, jointed together, meet nothing of each other from the next detect() on.
     void keepApart(std::set<IdPair> bodies) { apart_ = std::move(bodies); }
-    void solve(float stepTime, const std::vector<HingeConstraint*>& hinges);
+    void solve(float stepTime, const std::vector<JointConstraint*>& joints);
     /// After all have advanced: takes back what a fast body has travelled into something, keeping its velocity for the
     /// contact of the next step.
     void preventTunnelling(BodyProxy& body, float stepTime) const;

@@ -4,17 +4,17 @@
 
 #include <optional>
 
-#include "engine/physics/hinge_joint.h"
 #include "engine/physics/internal/body_proxy.h"
+#include "engine/physics/joint.h"
 
 namespace kb {
 
-/// A hinge as Bullet's solver takes it: a joint of six axes with all but the turn about the first locked. Its frames
-/// are fixed when it is made, so it is made again when either body changes.
-class HingeConstraint {
+/// A joint as Bullet's solver takes it: one of six axes, with the three shifts locked and the three turns limited as
+/// the kind of joint says. Its frames are fixed when it is made, so it is made again when either body changes.
+class JointConstraint {
 public:
     /// `other` is null for the world.
-    HingeConstraint(HingeJoint& joint, BodyProxy& own, BodyProxy* other, float stepTime);
+    JointConstraint(Joint& joint, BodyProxy& own, BodyProxy* other, float stepTime);
 
     /// By id, since a proxy that has gone may leave its place to another.
     bool joins(const BodyProxy& own, const BodyProxy* other) const {
@@ -24,7 +24,7 @@ public:
     BodyProxy* other() const { return other_; }
     btTypedConstraint& bullet() { return *bullet_; }
     bool broken() const { return !bullet_->isEnabled(); }
-    /// Degrees, once the solver has moved the bodies.
+    /// Of the turn about the joint's axis, in degrees, once the solver has moved the bodies.
     float angle();
 
 private:
