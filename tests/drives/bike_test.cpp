@@ -1,5 +1,7 @@
 // The motorbike ridden by its on-screen controls alone, as a player rides it.
 
+#include "car/bike_animation.h"
+#include "common/layers.h"
 #include "common/paint.h"
 #include "common/start_position.h"
 #include "content/city/city_plan.h"
@@ -11,6 +13,7 @@
 #include "support/drive_test.h"
 #include "world/rides/rides.h"
 #include "world/traffic/ai_car.h"
+#include "world/traffic/traffic_tags.h"
 
 namespace kb {
 namespace {
@@ -111,6 +114,60 @@ TEST_P(Bike, LapsTheRaceTrackAndSetsABestTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, Bike, testing::Values(30, 60));
+
+TEST_P(Bike, IntoAWallFastTheRiderIsThrownTumblesLiesAndRidesOnAfterTheRest) {
+    BikeRide ride(GetParam(), kDamageYard);
+    Scene& scene = ride.play.game.scene();
+    const BikeAnimation& rider = *scene.find<BikeAnimation>();
+    Object& man = rider.player->getBelow<RigidBody>()->object();  // the hips
+    const BikeCamera& camera = *scene.find<BikeCamera>();
+    // Flat out, so that at 30 frames a second the bike covers more than the ray's own metre in a frame.
+    ride.rider.throttle(1);
+    ASSERT_TRUE(ride.rider.waitUntil([&] { return ride.bike.crash; }, 30)) << "thrown off";
+    EXPECT_GT(ride.bike.body()->speed() * kBikeSpeedUnits, 40) << "before the wall";
+    EXPECT_FALSE(rider.player->isWithin(ride.bike.object()));
+    const Vec3 thrownAt = man.position();
+    ride.rider.wait(2);
+    EXPECT_GT(distance(man.position(), thrownAt), 1) << "it tumbles on";
+    EXPECT_GT(dot(camera.object().forward(), normalized(man.position() - camera.object().position())), 0.95f)
+        << "the camera watches the rider";
+    ride.rider.wait(rider.RestTime - 2.3f);
+    EXPECT_TRUE(ride.bike.crash) << "still lying";
+    ride.rider.wait(0.5f);
+    EXPECT_FALSE(ride.bike.crash);
+    EXPECT_TRUE(rider.player->isWithin(*ride.bike.bikeSetting.MainBody)) << "back on the seat";
+    ride.rider.wait(1);
+    EXPECT_LT(ride.frameRoll(), 2);
+    ride.rider.throttle(1);
+    ride.rider.wait(1);
+    EXPECT_GT(ride.bike.speed, 10) << "and rides on";
+}
+
+TEST(Bike, NoTriggerThrowsTheRiderOff) {
+    BikeRide ride(60, kDamageYard);
+    Scene& scene = ride.play.game.scene();
+    const Vec3 start = ride.position();
+    // A stop wall and a lane trigger of the traffic, and a judge's zone, across the way.
+    for (const auto& [z, layer, tag] : {std::tuple{60.0f, Layer::StopWall, tags::kStopWall},
+                                        {80.0f, Layer::TrafficZone, tags::kLane31},
+                                        {100.0f, Layer::Zone, std::string_view("Judge")}}) {
+        Object& trigger = scene.add("Across", start + Vec3(0, 1, z)).setLayer(layer);
+        trigger.tag = tag;
+        trigger.add<BoxCollider>(Vec3(8, 2, 0.5f)).setTrigger(true);
+    }
+    ASSERT_TRUE(ride.rider.ride({.path = {start, start + Vec3(0, 0, 150)}, .speed = 85, .stopAtEnd = false}));
+    EXPECT_FALSE(ride.bike.crash);
+}
+
+TEST(Bike, IntoAWallSlowlyTheRiderStaysOn) {
+    BikeRide ride(60, kDamageYard);
+    const Vec3 start = ride.position();
+    (void)ride.rider.ride(
+        {.path = {start, start + Vec3(0, 0, kDamageWall + 10)}, .speed = 45, .stopAtEnd = false, .timeLimit = 25});
+    EXPECT_LT(ride.bike.speed, 5) << "stopped by the wall";
+    EXPECT_LT(ride.position().z, start.z + kDamageWall);
+    EXPECT_FALSE(ride.bike.crash);
+}
 
 TEST(Bike, RaisesDustRollingOnGrassButNotOnTheTrack) {
     BikeRide ride(30, scenes::kRaceTrack, PlayMode::RaceTrack);

@@ -1,10 +1,13 @@
 #include "content/rig/bike_rig.h"
 
+#include "car/bike_animation.h"
 #include "common/layers.h"
 #include "common/tags.h"
+#include "content/figures/rider.h"
 #include "content/rig/rig_parts.h"
 #include "content/sounds/effects.h"
 #include "content/sounds/engine_sounds.h"
+#include "content/vehicles/designs/motorbike_holds.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/game.h"
 #include "engine/physics/collider.h"
@@ -21,6 +24,7 @@ namespace {
 constexpr float kMass = 600;  // kg, the bike and its rider
 constexpr float kWheelTravel = 0.2f;
 constexpr std::string_view kWheelDust = "BikeWheelDust";
+constexpr Color kRiderJacket = rgb(0x2b3a52);
 
 /// A hub that the suspension moves, carrying its wheel. It starts as far above the wheel's place in the model as the
 /// wheel hangs below its spring's top at rest, so that at rest the wheel is where the model has it.
@@ -138,6 +142,28 @@ void addLightBar(Object& body) {
     }
 }
 
+/// The rider on the seat, hands on the grips and boots on the pegs, who is thrown off when the bike runs into
+/// something fast, and the ray from the headlamp that feels for it.
+void seatRider(BikeControl& control, const VehicleModel& vehicle, Object& fork) {
+    Object& mainBody = *control.bikeSetting.MainBody;
+    Object& model = *vehicle.body;
+    const VehicleLayout& layout = vehicle.layout;
+    addMotorbikeGrips(model, &fork);  // first, so that the riding pose is fitted to them
+    const RiderRig rider =
+        addRider(mainBody, {mainBody.pointToLocal(model.pointToWorld(layout.seat)), kNoRotation}, kRiderJacket);
+    Object& bike = control.object();
+    auto& animation = rider.root->add<BikeAnimation>();
+    animation.ikActive = true;
+    animation.IKPoints = {fork.find("IKRightHand"), fork.find("IKLeftHand"), model.find("IKRightFoot"),
+                          model.find("IKLeftFoot")};
+    animation.myBike = bike;
+    animation.player = rider.root;
+    animation.eventPoint = bike.addChild("EventPoint", bike.pointToLocal(model.pointToWorld(layout.headLamp)));
+    animation.crashSound = onBike(sounds::addSource(*rider.root, SoundEffect::Crash3));
+    // The camera watches the body as it tumbles, so its hips rather than the root, which stays where the throw began.
+    control.bikeSetting.bikerMan = rider.root->getBelow<RigidBody>()->object();
+}
+
 Ref<BikeCamera> addCamera(CarRig& rig, BikeControl& control) {
     Object& object = rig.set->addChild("Main Camera").setActive(false);
     object.add<AudioListener>();
@@ -230,6 +256,7 @@ BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& s
     brakeLight.intensity = 0;
     control.bikeLights.brakeLights.push_back(brakeLight);
     addFixedViews(control, root, layout);
+    seatRider(control, bike.model, fork);
     addLightBar(*bike.model.body);
     bike.camera = addCamera(rig, control);
     auto& switcher = bike.pack->add<BikeSwitch>();
