@@ -24,7 +24,7 @@ namespace {
 constexpr float kMass = 600;  // kg, the bike and its rider
 constexpr float kWheelTravel = 0.2f;
 constexpr std::string_view kWheelDust = "BikeWheelDust";
-constexpr Color kRiderJacket = rgb(0x2b3a52);
+constexpr Color kRiderJacket = rgb(0xd8342c);
 
 /// A hub that the suspension moves, carrying its wheel. It starts as far above the wheel's place in the model as the
 /// wheel hangs below its spring's top at rest, so that at rest the wheel is where the model has it.
