@@ -53,6 +53,21 @@ private:
     void onTriggerExit(Collider& other) override;
 };
 
+/// A platform's edge barrier, sunk while the ride stands at the platform and raised again as it leaves, so that nobody
+/// drives off the edge while the ride is away.
+class PlatformGate : public Component {
+public:
+    Ref<WaypointsTraveler> ride;
+    Ref<Object> stop;       ///< Where the ride stands at the platform.
+    Ref<Animator> gate;     ///< "GateOpen" sinks the barrier, "GateShut" raises it.
+    Ref<Collider> barrier;  ///< Solid unless the barrier is wholly sunk.
+
+private:
+    static constexpr float kStanding = 0.5f;  ///< Metres from the stop within which a still ride is in.
+
+    void onStep() override;
+};
+
 /// A ferry that runs forwards over a short course and starts it again.
 class BoatMove : public Component {
 public:
