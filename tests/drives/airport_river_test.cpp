@@ -123,12 +123,13 @@ void crossOnTheFerry(Drive& drive, BoatMove& ferry) {
     Path path = PathPen(start, 0).straight(bankLane - turn - start.z).turn(-90, turn).path;
     const float jettyTurn = 8;
     path = straightOn(path, {kSouthJettyX + jettyTurn, 0, bankLane});
-    path = then(path, PathPen(path.back(), 270).turn(90, jettyTurn).straight(850 - (bankLane + jettyTurn)));
+    const float waitAt = kSouthEdge + kShedLength + 4;  // on the jetty, past the shed that the ferry comes out of
+    path = then(path, PathPen(path.back(), 270).turn(90, jettyTurn).straight(waitAt - (bankLane + jettyTurn)));
     ASSERT_TRUE(drive.driver.drive({.path = path, .speed = 20, .timeLimit = 240}));
 
     // On as the ferry comes past, across it, and stop.
-    ASSERT_TRUE(drive.hands.waitUntil(
-        [&] { return boat.position().z > kFerryFrom + 2 && boat.position().z < kFerryFrom + 6; }, 60));
+    ASSERT_TRUE(
+        drive.hands.waitUntil([&] { return boat.position().z > waitAt - 4 && boat.position().z < waitAt; }, 90));
     const auto onBoard = [&](Intent& intent) { intent.finished = aboard() && drive.position().x > kFerryX - 3; };
     (void)drive.driver.drive({.path = PathPen(drive.driver.axlePoint(0.5f), 0).turn(70, 7).straight(20).path,
                               .speed = 10,
@@ -145,7 +146,7 @@ void crossOnTheFerry(Drive& drive, BoatMove& ferry) {
     EXPECT_GT(drive.position().z, boarded + 50);
     const Vec3 from = drive.driver.axlePoint(0.5f);
     const Path off{
-        from, {kNorthJettyX - 2, 0, from.z + 8}, {kNorthJettyX, 0, from.z + 16}, {kNorthJettyX, 0, kNorthEdge + 12}};
+        from, {kNorthJettyX - 2, 0, from.z + 6}, {kNorthJettyX, 0, from.z + 12}, {kNorthJettyX, 0, kNorthEdge + 12}};
     ASSERT_TRUE(drive.driver.drive({.path = off, .speed = 10}));
     EXPECT_FALSE(aboard());
     EXPECT_GT(drive.position().z, kNorthEdge);
@@ -171,6 +172,38 @@ TEST_F(River, TheCamarosBoxWaitsInTheYardWhereTheFerryLands) {
     const Path toBox{at, {at.x, 0, at.z + 8}, {river::kBankRoadEnd - 8, 0, river::kNorthEdge + 18}};
     expectGiftOnTheWay(drive.play, Car::Camaro,
                        [&] { (void)drive.driver.drive({.path = toBox, .speed = 10, .timeLimit = 60}); });
+}
+
+TEST_F(River, TheFerryStartsItsCourseAgainOnlyInsideItsShutSheds) {
+    using namespace river;
+    const Object& boat = *ferry.Boat;
+    drive.driver.getReady();
+    ASSERT_TRUE(
+        drive.driver.drive({.path = drive.driver.ahead().straight(kSouthBankRoad - 8 - drive.position().z).path}));
+    const std::vector<ShedDoor*> doors = scene.root().getAllBelow<ShedDoor>();
+    ASSERT_EQ(doors.size(), 2);
+    float last = boat.position().z;
+    int jumps = 0;
+    ASSERT_FALSE(drive.play.waitUntil(
+        [&] {
+            const float z = boat.position().z;
+            if (z < last - 1) {
+                ++jumps;
+                EXPECT_GE(last - kFerryLength / 2, kNorthEdge - kShedLength) << "it left where it is seen";
+                EXPECT_LE(last + kFerryLength / 2, kNorthEdge);
+                EXPECT_GE(z - kFerryLength / 2, kSouthEdge) << "it came back where it is seen";
+                EXPECT_LE(z + kFerryLength / 2, kSouthEdge + kShedLength);
+                for (const ShedDoor* shed : doors) {
+                    const Animator& door = *shed->door;
+                    EXPECT_TRUE(door.state().empty() || (door.state() == "DoorShut" && door.progress() >= 1))
+                        << "a shed stood open";
+                }
+            }
+            last = z;
+            return false;
+        },
+        2.2f * (kFerryTo - kFerryFrom) / kFerrySpeed));
+    EXPECT_EQ(jumps, 2);
 }
 
 TEST_F(River, ACarThatFliesOffTheRampIntoTheWaterIsPutBackOnTheBank) {

@@ -78,6 +78,13 @@ void PlatformGate::onStep() {
     barrier->setEnabled(!in || gate->progress() < 1);
 }
 
+void ShedDoor::onFrame() {
+    const bool near = std::abs(dot(vehicle->position() - object().position(), object().forward())) < reach;
+    if (near == open_) return;
+    open_ = near;
+    door->play(near ? "DoorOpen" : "DoorShut");
+}
+
 void BoatMove::onFrame() {
     Boat->setPosition(Boat->position() + Boat->forward() * (Velocity * game().clock().frameTime()));
     if (Boat->localPosition().z >= kCourseEnd) Boat->setPosition(BoatOriginPosition->position());

@@ -68,6 +68,20 @@ private:
     void onStep() override;
 };
 
+/// A shed's door that opens for a vehicle coming along the way through it and shuts again behind it: open while the
+/// vehicle's middle is within `reach` of the door, along the door's forward axis.
+class ShedDoor : public Component {
+public:
+    Ref<Object> vehicle;
+    Ref<Animator> door;  ///< "DoorOpen" and "DoorShut"; as built, it is shut.
+    float reach = 20;    ///< Metres: half the vehicle's length, and as far again as it goes while the door opens.
+
+private:
+    bool open_ = false;
+
+    void onFrame() override;
+};
+
 /// A ferry that runs forwards over a short course and starts it again.
 class BoatMove : public Component {
 public:
