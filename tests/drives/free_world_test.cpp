@@ -2,6 +2,7 @@
 #include "common/scene_names.h"
 
 #include "content/city/test_city.h"
+#include "content/world/airport_layout.h"
 #include "content/world/world_map.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -127,6 +128,29 @@ TEST(FreeWorld, TheRoadsOutToTheRegionsCrossTheirBoundariesInsideATunnelThatNoCa
         }
     }
     EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kb
+
+namespace kb {
+namespace {
+
+/// The airport's road, buildings and trees stand while its zone still sleeps, so that they are seen from the road as
+/// it leaves town and do not spring up as the car reaches the airport.
+TEST(FreeWorld, TheAirportStandsInSightBeforeTheCarReachesItsZone) {
+    Playtest play({}, 30);
+    loadFreeWorld(play);
+    ASSERT_FALSE(play.game.scene().find("CityOff")->find("Airport")->activeSelf());
+    // Drawn, and taller than the trains' guideway that stands by the road in: the tower, the terminal, the hangars.
+    float tallest = 0;
+    for (const MeshRenderer* look : play.game.scene().root().getAllBelow<MeshRenderer>()) {
+        if (!look->object().activeInScene()) continue;
+        const Bounds box = look->bounds();
+        if (!world::kAirport.contains({box.center().x, box.center().z})) continue;
+        tallest = std::max(tallest, box.max.y);
+    }
+    EXPECT_GT(tallest, 20) << "none of the airport's buildings is drawn";
 }
 
 }  // namespace

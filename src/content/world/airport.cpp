@@ -342,8 +342,10 @@ void addPerimeter(Scenery& scenery) {
 }  // namespace
 
 void addAirport(const SiteContext& site) {
+    // What stands still is seen from the road long before the airport's moving parts wake, so it stays with the city's
+    // side; beyond the cameras' reach it costs nothing.
+    Scenery scenery(site.group.addChild("AirportScenery"));
     Object& airport = site.group.addChild("Airport");
-    Scenery scenery(airport.addChild("AirportScenery"));
     layRoads(scenery, airportStreets());
     lineRoad(scenery);
     addTerminal(scenery);
