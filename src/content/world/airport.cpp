@@ -13,7 +13,7 @@
 #include "content/streets/kerb_lines.h"
 #include "content/world/airport_layout.h"
 #include "content/world/airport_parts.h"
-#include "content/world/site_parts.h"
+#include "content/world/site_kit.h"
 #include "content/world/sites.h"
 #include "content/world/world_map.h"
 #include "drivescene/gear_swich.h"

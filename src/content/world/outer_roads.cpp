@@ -8,6 +8,7 @@
 #include "content/scenery/paths.h"
 #include "content/scenery/shapes.h"
 #include "content/streets/street_surfaces.h"
+#include "content/world/site_kit.h"
 #include "content/world/world_map.h"
 
 namespace kb {
@@ -15,8 +16,7 @@ namespace {
 
 using namespace world;
 
-constexpr float kMeadow = -0.05f;  // just under the roads that cross it
-constexpr float kGap = 20;         // each side of a road through the world's edge
+constexpr float kGap = 20;  // each side of a road through the world's edge
 
 StreetPlan outerPlan() {
     const std::pair<Vec2, Vec2> stretches[] = {
@@ -47,10 +47,7 @@ void addGround(Scenery& scenery) {
         {{kSeaside.min.x, kSeaside.max.y}, {kWorld.max.x, kRiver.min.y}},  // north of it
         {{kWorld.min.x, kRiver.max.y}, kWorld.max},                        // over the river
     };
-    for (const Rect& area : areas) {
-        addFirmGround(scenery, area);
-        addPatch(scenery, paths::loop(area, 0, kMeadow), Surface::Grass);
-    }
+    for (const Rect& area : areas) addMeadow(scenery, area);
 }
 
 /// Round the world, outside its edge, deep enough for the river's bed and open only where the roads go through to the
@@ -139,8 +136,7 @@ void addOuterRoads(Object& parent) {
     addGround(scenery);
     addWalls(scenery);
     for (const Approach& region : kRegionApproaches) addTunnel(scenery, region);
-    paveRoads(scenery, outerStreets());
-    paintStreets(scenery, outerStreets());
+    layRoads(scenery, outerStreets());
     scenery.finish();
 }
 

@@ -11,7 +11,7 @@
 #include "content/scenery/ground.h"
 #include "content/scenery/shapes.h"
 #include "content/world/river_layout.h"
-#include "content/world/site_parts.h"
+#include "content/world/site_kit.h"
 #include "content/world/sites.h"
 #include "content/world/world_map.h"
 #include "drivescene/gear_swich.h"
