@@ -238,49 +238,14 @@ TEST_F(River, ACarThatFliesOffTheRampIntoTheWaterIsPutBackOnTheBank) {
 class OutOfTown : public testing::Test {
 protected:
     Drive drive{{.scene = scenes::kTestCity, .mode = PlayMode::FreeDrive}};  // on avenue A, going north
-    const StreetSignals& signals = townOf(drive.play).signals;
 
-    /// Along the carriageway into the movement's lane, waiting at the stop line while its light says so, and through.
-    void through(const Carriageway& way, Instruction::Code turn) {
-        const Movement* movement = nullptr;
-        for (const Movement& each : way.to.movements) {
-            if (each.in == &way && each.turn == turn && (!movement || each.inLane > movement->inLane)) movement = &each;
-        }
-        ASSERT_NE(movement, nullptr);
-        const Vec3 at = drive.driver.axlePoint(0.5f);
-        float start = 0;
-        for (float along = 0; along < way.length(); along += 1)
-            if (distance(way.at(along).position, at) < distance(way.at(start).position, at)) start = along;
-        const float offset = dot(at - way.at(start).position, way.at(start).rotation * kRight);
-        const Stretch shift = movement->inLane == Carriageway::kTurnLane
-                                  ? Stretch{way.median()->to, way.turnLane()->from}
-                                  : Stretch{start, start + 40};
-        Path path;
-        for (float along = start; along < way.stopLine() - 2; along += 3) {
-            const float share = smoothstep(shift.from, shift.to, along);
-            path.push_back(way.at(along, lerp(offset, way.laneOffset(movement->inLane), share)).position);
-        }
-        const float line =
-            paths::lengthOf(path) + distance(path.back(), movement->path.front()) - drive.driver.noseAhead();
-        path.insert(path.end(), movement->path.begin(), movement->path.end());
-        const auto byTheLights = [&](Intent& intent) {
-            intent.speed = 40;
-            const bool canStop = line - intent.along > drive.car.currentSpeed / 4 - 1;
-            const bool red = way.to.signalled() && !letsGo(*signals.ahead(way).light, turn);
-            if (canStop && red) intent.stopAt = line - 1;
-        };
-        ASSERT_TRUE(drive.driver.drive(
-            {.path = path, .speed = 40, .stopAtEnd = false, .timeLimit = 200, .watch = byTheLights}));
-    }
-
-    struct Turn {
-        const char *from, *to;
-        Instruction::Code turn;
-    };
-    /// Through the town by those turns, and on along the outer road beyond until x or z reaches `until`.
-    void outOfTown(std::initializer_list<Turn> turns, Vec2 until) {
+    /// Through the town along those carriageways, as the lights and the traffic allow, and on along the outer road
+    /// beyond until x or z reaches `until`.
+    void outOfTown(std::initializer_list<std::pair<const char*, const char*>> ways, Vec2 until) {
         drive.driver.getReady();
-        for (const Turn& turn : turns) through(testCityStreets().way(turn.from, turn.to), turn.turn);
+        std::vector<const Carriageway*> route;
+        for (const auto& [from, to] : ways) route.push_back(&testCityStreets().way(from, to));
+        driveAlong(drive.play, drive.driver, route);
         const Vec3 at = drive.driver.axlePoint(0.5f);
         const Vec3 to{until.x == 0 ? at.x : until.x, 0, until.y == 0 ? at.z : until.y};
         ASSERT_TRUE(drive.driver.drive({.path = {at, to}, .speed = 40, .stopAtEnd = false}));
@@ -288,19 +253,12 @@ protected:
 };
 
 TEST_F(OutOfTown, TheCarDrivesToTheAirportAndIntoThePlane) {
-    using namespace Instruction;
-    outOfTown({{"A0", "A1", Straight}, {"A1", "A2", Left}, {"A2", "W2", Straight}}, {-650, 0});
+    outOfTown({{"A0", "A1"}, {"A1", "A2"}, {"A2", "W2"}, {"W2", "WestExit"}}, {-650, 0});
     rideThePlane(drive, *drive.play.game.scene().root().getAllBelow<Airplane>().front());
 }
 
 TEST_F(OutOfTown, TheCarDrivesToTheRiverAndCrossesOnTheFerry) {
-    using namespace Instruction;
-    outOfTown({{"A0", "A1", Straight},
-               {"A1", "A2", Straight},
-               {"A2", "A3", Straight},
-               {"A3", "A4", Right},
-               {"A4", "B4", Left}},
-              {0, 700});
+    outOfTown({{"A0", "A1"}, {"A1", "A2"}, {"A2", "A3"}, {"A3", "A4"}, {"A4", "B4"}, {"B4", "NorthExit"}}, {0, 700});
     crossOnTheFerry(drive, *drive.play.game.scene().root().getAllBelow<BoatMove>().front());
 }
 
