@@ -7,6 +7,7 @@
 #include "content/scenery/paths.h"
 #include "content/world/airport_layout.h"
 #include "content/world/river_layout.h"
+#include "content/world/world_map.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -242,13 +243,19 @@ protected:
     /// Through the town along those carriageways, as the lights and the traffic allow, and on along the outer road
     /// beyond until x or z reaches `until`.
     void outOfTown(std::initializer_list<std::pair<const char*, const char*>> ways, Vec2 until) {
+        ASSERT_EQ(outOfTownTowards(ways, until).outcome, LegReport::Arrived);
+    }
+    LegReport outOfTownTowards(std::initializer_list<std::pair<const char*, const char*>> ways, Vec2 until) {
         drive.driver.getReady();
         std::vector<const Carriageway*> route;
         for (const auto& [from, to] : ways) route.push_back(&testCityStreets().way(from, to));
         driveAlong(drive.play, drive.driver, route);
         const Vec3 at = drive.driver.axlePoint(0.5f);
         const Vec3 to{until.x == 0 ? at.x : until.x, 0, until.y == 0 ? at.z : until.y};
-        ASSERT_TRUE(drive.driver.drive({.path = {at, to}, .speed = 40, .stopAtEnd = false}));
+        return drive.driver.drive({.path = {at, to}, .speed = 60, .stopAtEnd = false, .timeLimit = 200});
+    }
+    bool shown(std::string_view part) {
+        return drive.play.game.scene().find("CanvasCar/Panel")->find(part)->activeInScene();
     }
 };
 
@@ -260,6 +267,35 @@ TEST_F(OutOfTown, TheCarDrivesToTheAirportAndIntoThePlane) {
 TEST_F(OutOfTown, TheCarDrivesToTheRiverAndCrossesOnTheFerry) {
     outOfTown({{"A0", "A1"}, {"A1", "A2"}, {"A2", "A3"}, {"A3", "A4"}, {"A4", "B4"}, {"B4", "NorthExit"}}, {0, 700});
     crossOnTheFerry(drive, *drive.play.game.scene().root().getAllBelow<BoatMove>().front());
+}
+
+/// Out of the west side, through the airport and the mountain's tunnel, where the city goes and the mountain comes; and
+/// back.
+TEST_F(OutOfTown, TheCarDrivesOnPastTheAirportIntoTheMountainAndBackAndTheCitySwapsAtItsBoundary) {
+    const LegReport report =
+        outOfTownTowards({{"A0", "A1"}, {"A1", "A2"}, {"A2", "W2"}, {"W2", "WestExit"}}, {world::kWorld.min.x - 50, 0});
+    ASSERT_EQ(report.outcome, LegReport::Halted) << "no boundary on the way";
+    Scene& scene = drive.play.game.scene();
+    EXPECT_TRUE(shown("SummerBtn"));
+    drive.play.frame();
+    EXPECT_FALSE(scene.find("CityOnOff(Clone)")) << "the city stayed";
+    EXPECT_FALSE(scene.root().find("CityOff")->activeSelf());
+    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("SummerBtn"));
+    drive.play.wait(1);
+    EXPECT_TRUE(scene.find("SummerM(Clone)"));
+    EXPECT_EQ(drive.play.game.clock().timeScale, 1);
+
+    // Out of the tunnel into the mountain, and back through it, where the city comes again.
+    ASSERT_TRUE(drive.driver.drive({.path = drive.driver.ahead().straight(40).path, .speed = 20}));
+    const LegReport back =
+        drive.driver.drive({.path = drive.driver.behind().straight(80).path, .speed = 15, .backwards = true});
+    ASSERT_EQ(back.outcome, LegReport::Halted) << "no boundary on the way back";
+    EXPECT_TRUE(shown("CityOnBtn"));
+    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("CityOnBtn"));
+    drive.play.wait(1);
+    EXPECT_TRUE(scene.find("CityOnOff(Clone)"));
+    EXPECT_FALSE(scene.find("SummerM(Clone)"));
+    EXPECT_TRUE(scene.root().find("CityOff")->activeSelf());
 }
 
 }  // namespace
