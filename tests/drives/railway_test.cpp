@@ -3,6 +3,7 @@
 #include "content/world/railway.h"
 #include "content/world/services.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "presentation/vehicle_damage.h"
@@ -94,6 +95,11 @@ TEST(LevelCrossing, ALoweredArmComesDownOverACarWithoutThrowingItAndThenStopsThe
     EXPECT_LT(highest, parked.y + 0.3f) << "the car was thrown";
     EXPECT_LT(distance(arm.localPosition(), armPose.position), 1e-4f);
     EXPECT_GT(std::abs(dot(arm.localRotation(), armPose.rotation)), 0.9999f) << "the arm was knocked";
+    // A traffic car's sensor finds it too, as it finds the car ahead, and would queue behind it.
+    const std::optional<RayHit> sensed =
+        scene.system<PhysicsWorld>().raycast({-2 * kLaneWidth + 0.5f, 0.8f, armZ + 12}, -kForward, 20);
+    ASSERT_TRUE(sensed);
+    EXPECT_NEAR(sensed->point.z, armZ, 0.3f);
 
     // Once it has risen the way is open.
     ASSERT_TRUE(drive.hands.waitUntil([&] { return trains.turn == 0 && trains.anim->progress() >= 1; }, 90));
