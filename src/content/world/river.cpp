@@ -253,8 +253,8 @@ void addFerry(Object& river, const SiteContext& site) {
         const float z = end * (kFerryLength / 2 - 0.4f);
         deck.draw(Skin::Fixture, rgb(0xF2C230)).box({0, 0.5f, z}, {kFerryWidth, 1, 0.15f});
         deck.solid({0, 0, z}, {kFerryWidth, 1, 0.3f});
-        // A wheelhouse at each end, by the rail, on the side the cars leave from there.
-        const Site house = deck.at({end * (kFerryWidth / 2 - 1.6f), 0, z - end * 2});
+        // A wheelhouse at each end, by the rail, on the side away from the jetty that the cars leave by there.
+        const Site house = deck.at({-end * (kFerryWidth / 2 - 1.6f), 0, z - end * 2});
         shapes::block(house.draw(Skin::Plain, kWhite), kZero, {2.6f, 3.2f, 2.6f});
         shapes::block(house.draw(Skin::Lamp, rgb(0x203040)), {0, 2.2f, 0}, {2.7f, 0.8f, 2.7f});
         house.solid(kZero, {2.6f, 3.2f, 2.6f});
