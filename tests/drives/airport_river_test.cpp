@@ -207,6 +207,17 @@ TEST_F(River, TheFerryStartsItsCourseAgainOnlyInsideItsShutSheds) {
     EXPECT_EQ(jumps, 2);
 }
 
+TEST_F(River, TheCarDrivesNorthOverTheBridgeToTheFarBank) {
+    drive.driver.getReady();
+    const Vec3 at = drive.driver.axlePoint(0.5f);
+    const float lane = 1.5f * kLaneWidth;
+    float lowest = drive.position().y;
+    ASSERT_TRUE(drive.driver.drive({.path = {at, {lane, 0, at.z + 30}, {lane, 0, world::kRiver.max.y - 20}},
+                                    .speed = 50,
+                                    .watch = [&](Intent&) { lowest = std::min(lowest, drive.position().y); }}));
+    EXPECT_GT(lowest, -0.3f) << "the car fell through the bridge";
+}
+
 TEST_F(River, ACarThatFliesOffTheRampIntoTheWaterIsPutBackOnTheBank) {
     using namespace river;
     drive.driver.getReady();
@@ -246,13 +257,16 @@ protected:
         ASSERT_EQ(outOfTownTowards(ways, until).outcome, LegReport::Arrived);
     }
     LegReport outOfTownTowards(std::initializer_list<std::pair<const char*, const char*>> ways, Vec2 until) {
+        leaveTown(ways);
+        const Vec3 at = drive.driver.axlePoint(0.5f);
+        const Vec3 to{until.x == 0 ? at.x : until.x, 0, until.y == 0 ? at.z : until.y};
+        return drive.driver.drive({.path = {at, to}, .speed = 60, .stopAtEnd = false, .timeLimit = 200});
+    }
+    void leaveTown(std::initializer_list<std::pair<const char*, const char*>> ways) {
         drive.driver.getReady();
         std::vector<const Carriageway*> route;
         for (const auto& [from, to] : ways) route.push_back(&testCityStreets().way(from, to));
         driveAlong(drive.play, drive.driver, route);
-        const Vec3 at = drive.driver.axlePoint(0.5f);
-        const Vec3 to{until.x == 0 ? at.x : until.x, 0, until.y == 0 ? at.z : until.y};
-        return drive.driver.drive({.path = {at, to}, .speed = 60, .stopAtEnd = false, .timeLimit = 200});
     }
     bool shown(std::string_view part) {
         return drive.play.game.scene().find("CanvasCar/Panel")->find(part)->activeInScene();
@@ -296,6 +310,26 @@ TEST_F(OutOfTown, TheCarDrivesOnPastTheAirportIntoTheMountainAndBackAndTheCitySw
     EXPECT_TRUE(scene.find("CityOnOff(Clone)"));
     EXPECT_FALSE(scene.find("SummerM(Clone)"));
     EXPECT_TRUE(scene.root().find("CityOff")->activeSelf());
+}
+
+/// North out of town, over the bridge and into the course grounds' tunnel, where the city goes only at the button.
+TEST_F(OutOfTown, TheCarDrivesOverTheBridgeIntoTheCourseGroundsAndTheCityGoesAtTheButton) {
+    leaveTown({{"A0", "A1"}, {"A1", "A2"}, {"A2", "A3"}, {"A3", "A4"}, {"A4", "B4"}, {"B4", "NorthExit"}});
+    // Over into the kerb lane of the road north, and on along it over the bridge.
+    const Vec3 at = drive.driver.axlePoint(0.5f);
+    const float lane = 1.5f * kLaneWidth;
+    const Path north{at, {at.x, 0, at.z + 50}, {lane, 0, at.z + 110}, {lane, 0, world::kWorld.max.y + 50}};
+    const LegReport report = drive.driver.drive({.path = north, .speed = 60, .stopAtEnd = false, .timeLimit = 200});
+    ASSERT_EQ(report.outcome, LegReport::Halted) << "no boundary on the way";
+    Scene& scene = drive.play.game.scene();
+    EXPECT_TRUE(shown("GinungOnBtn"));
+    drive.play.frame();
+    EXPECT_TRUE(scene.find("CityOnOff(Clone)")) << "the city went before the button";
+    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("GinungOnBtn"));
+    drive.play.wait(1);
+    EXPECT_FALSE(scene.find("CityOnOff(Clone)"));
+    EXPECT_TRUE(scene.find("GinungMap(Clone)"));
+    EXPECT_EQ(drive.play.game.clock().timeScale, 1);
 }
 
 }  // namespace

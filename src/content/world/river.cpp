@@ -10,6 +10,7 @@
 #include "content/scenery/furniture.h"
 #include "content/scenery/ground.h"
 #include "content/scenery/shapes.h"
+#include "content/streets/street_surfaces.h"
 #include "content/world/river_layout.h"
 #include "content/world/site_kit.h"
 #include "content/world/sites.h"
@@ -88,6 +89,8 @@ void addWater(Scenery& scenery) {
 void addBridge(Scenery& scenery) {
     const float length = kNorthEdge - kSouthEdge + 10;
     const Site deck = scenery.at({0, 0, (kSouthEdge + kNorthEdge) / 2});
+    // The street kit paves the carriageway but lays no ground under it: the deck is that ground.
+    addFirmGround(scenery, {{-kBridgeHalf, kSouthEdge - 1}, {kBridgeHalf, kNorthEdge + 1}});
     deck.draw(Skin::Plain, rgb(0xCBC6BB)).box({0, -1.1f, 0}, {2 * kBridgeHalf + 1, 2.2f, length});
     for (const float x : {-kBridgeHalf, kBridgeHalf}) {
         const float out = x > 0 ? 1.0f : -1.0f;
