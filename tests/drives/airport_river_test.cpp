@@ -6,6 +6,7 @@
 #include "content/city/city_plan.h"
 #include "content/scenery/paths.h"
 #include "content/world/airport_layout.h"
+#include "content/world/railway.h"
 #include "content/world/river_layout.h"
 #include "content/world/world_map.h"
 #include "engine/animation/animator.h"
@@ -15,6 +16,7 @@
 #include "harness/city_tour.h"
 #include "support/drive_test.h"
 #include "world/rides/rides.h"
+#include "world/rides/trains.h"
 
 namespace kb {
 namespace {
@@ -330,6 +332,41 @@ TEST_F(OutOfTown, TheCarDrivesOverTheBridgeIntoTheCourseGroundsAndTheCityGoesAtT
     EXPECT_FALSE(scene.find("CityOnOff(Clone)"));
     EXPECT_TRUE(scene.find("GinungMap(Clone)"));
     EXPECT_EQ(drive.play.game.clock().timeScale, 1);
+}
+
+/// South out of town, over the level crossing when its barriers are up, and into the highway's tunnel; and back.
+TEST_F(OutOfTown, TheCarDrivesOverTheLevelCrossingIntoTheHighwayAndBackAndTheCitySwapsAtItsBoundary) {
+    leaveTown({{"A0", "A1"}, {"A1", "B1"}, {"B1", "B0"}, {"B0", "SouthExit"}});
+    Scene& scene = drive.play.game.scene();
+    const Vec3 at = drive.driver.axlePoint(0.5f);
+    const float lane = -1.5f * kLaneWidth;
+    const Path south{at, {at.x, 0, at.z - 50}, {lane, 0, at.z - 110}, {lane, 0, world::kWorld.min.y - 50}};
+    const float stopLine = railway::kLine + railway::kFenceApart / 2 + 3;
+    const TrainMove& trains = *scene.root().getBelow<TrainMove>();
+    // Short of the crossing while its barriers are not wholly up.
+    const auto byTheBarriers = [&](Intent& intent) {
+        const bool closed = trains.turn == 1 || trains.anim->state() == "RailGateDown" || trains.anim->progress() < 1;
+        if (closed && drive.position().z > stopLine)
+            intent.stopAt = intent.along + (drive.position().z - stopLine) - drive.driver.noseAhead();
+    };
+    const LegReport report =
+        drive.driver.drive({.path = south, .speed = 50, .stopAtEnd = false, .timeLimit = 300, .watch = byTheBarriers});
+    ASSERT_EQ(report.outcome, LegReport::Halted) << "no boundary on the way";
+    EXPECT_TRUE(shown("CityHighWayBtn"));
+    drive.play.frame();
+    EXPECT_FALSE(scene.find("CityOnOff(Clone)")) << "the city stayed";
+    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("CityHighWayBtn"));
+    drive.play.wait(1);
+    EXPECT_TRUE(scene.find("CityHighWay(Clone)"));
+
+    const LegReport back =
+        drive.driver.drive({.path = drive.driver.behind().straight(60).path, .speed = 15, .backwards = true});
+    ASSERT_EQ(back.outcome, LegReport::Halted) << "no boundary on the way back";
+    EXPECT_TRUE(shown("CityOnBtn"));
+    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("CityOnBtn"));
+    drive.play.wait(1);
+    EXPECT_TRUE(scene.find("CityOnOff(Clone)"));
+    EXPECT_FALSE(scene.find("CityHighWay(Clone)"));
 }
 
 }  // namespace
