@@ -273,6 +273,35 @@ protected:
     bool shown(std::string_view part) {
         return drive.play.game.scene().find("CanvasCar/Panel")->find(part)->activeInScene();
     }
+    /// The wait panel's button, and a second for the next region to come.
+    void press(std::string_view button) {
+        EXPECT_TRUE(shown(button)) << button;
+        drive.hands.tap(*drive.play.game.scene().find("CanvasCar/Panel")->find(button));
+        drive.play.wait(1);
+    }
+    /// Halted at a boundary, before whose button the city has gone, or stays if it waits for the button; the button
+    /// brings the region.
+    void enterRegion(const LegReport& report, std::string_view button, std::string_view region, bool cityWaits) {
+        ASSERT_EQ(report.outcome, LegReport::Halted) << "no boundary on the way";
+        Scene& scene = drive.play.game.scene();
+        drive.play.frame();
+        EXPECT_EQ(bool(scene.find("CityOnOff(Clone)")), cityWaits);
+        press(button);
+        EXPECT_FALSE(scene.find("CityOnOff(Clone)"));
+        EXPECT_TRUE(scene.find(region));
+        EXPECT_EQ(drive.play.game.clock().timeScale, 1);
+    }
+    /// Backing through the boundary behind, where the city comes back in the region's place.
+    void backIntoTown(float metres, std::string_view region) {
+        const LegReport back =
+            drive.driver.drive({.path = drive.driver.behind().straight(metres).path, .speed = 15, .backwards = true});
+        ASSERT_EQ(back.outcome, LegReport::Halted) << "no boundary on the way back";
+        press("CityOnBtn");
+        Scene& scene = drive.play.game.scene();
+        EXPECT_TRUE(scene.find("CityOnOff(Clone)"));
+        EXPECT_FALSE(scene.find(region));
+        EXPECT_TRUE(scene.root().find("CityOff")->activeSelf());
+    }
 };
 
 TEST_F(OutOfTown, TheCarDrivesToTheAirportAndIntoThePlane) {
@@ -290,28 +319,10 @@ TEST_F(OutOfTown, TheCarDrivesToTheRiverAndCrossesOnTheFerry) {
 TEST_F(OutOfTown, TheCarDrivesOnPastTheAirportIntoTheMountainAndBackAndTheCitySwapsAtItsBoundary) {
     const LegReport report =
         outOfTownTowards({{"A0", "A1"}, {"A1", "A2"}, {"A2", "W2"}, {"W2", "WestExit"}}, {world::kWorld.min.x - 50, 0});
-    ASSERT_EQ(report.outcome, LegReport::Halted) << "no boundary on the way";
-    Scene& scene = drive.play.game.scene();
-    EXPECT_TRUE(shown("SummerBtn"));
-    drive.play.frame();
-    EXPECT_FALSE(scene.find("CityOnOff(Clone)")) << "the city stayed";
-    EXPECT_FALSE(scene.root().find("CityOff")->activeSelf());
-    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("SummerBtn"));
-    drive.play.wait(1);
-    EXPECT_TRUE(scene.find("SummerM(Clone)"));
-    EXPECT_EQ(drive.play.game.clock().timeScale, 1);
-
-    // Out of the tunnel into the mountain, and back through it, where the city comes again.
+    enterRegion(report, "SummerBtn", "SummerM(Clone)", false);
+    // Out of the tunnel into the mountain, and back through it.
     ASSERT_TRUE(drive.driver.drive({.path = drive.driver.ahead().straight(40).path, .speed = 20}));
-    const LegReport back =
-        drive.driver.drive({.path = drive.driver.behind().straight(80).path, .speed = 15, .backwards = true});
-    ASSERT_EQ(back.outcome, LegReport::Halted) << "no boundary on the way back";
-    EXPECT_TRUE(shown("CityOnBtn"));
-    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("CityOnBtn"));
-    drive.play.wait(1);
-    EXPECT_TRUE(scene.find("CityOnOff(Clone)"));
-    EXPECT_FALSE(scene.find("SummerM(Clone)"));
-    EXPECT_TRUE(scene.root().find("CityOff")->activeSelf());
+    backIntoTown(80, "SummerM(Clone)");
 }
 
 /// North out of town, over the bridge and into the course grounds' tunnel, where the city goes only at the button.
@@ -322,16 +333,7 @@ TEST_F(OutOfTown, TheCarDrivesOverTheBridgeIntoTheCourseGroundsAndTheCityGoesAtT
     const float lane = 1.5f * kLaneWidth;
     const Path north{at, {at.x, 0, at.z + 50}, {lane, 0, at.z + 110}, {lane, 0, world::kWorld.max.y + 50}};
     const LegReport report = drive.driver.drive({.path = north, .speed = 60, .stopAtEnd = false, .timeLimit = 200});
-    ASSERT_EQ(report.outcome, LegReport::Halted) << "no boundary on the way";
-    Scene& scene = drive.play.game.scene();
-    EXPECT_TRUE(shown("GinungOnBtn"));
-    drive.play.frame();
-    EXPECT_TRUE(scene.find("CityOnOff(Clone)")) << "the city went before the button";
-    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("GinungOnBtn"));
-    drive.play.wait(1);
-    EXPECT_FALSE(scene.find("CityOnOff(Clone)"));
-    EXPECT_TRUE(scene.find("GinungMap(Clone)"));
-    EXPECT_EQ(drive.play.game.clock().timeScale, 1);
+    enterRegion(report, "GinungOnBtn", "GinungMap(Clone)", true);
 }
 
 /// South out of town, over the level crossing when its barriers are up, and into the highway's tunnel; and back.
@@ -351,22 +353,8 @@ TEST_F(OutOfTown, TheCarDrivesOverTheLevelCrossingIntoTheHighwayAndBackAndTheCit
     };
     const LegReport report =
         drive.driver.drive({.path = south, .speed = 50, .stopAtEnd = false, .timeLimit = 300, .watch = byTheBarriers});
-    ASSERT_EQ(report.outcome, LegReport::Halted) << "no boundary on the way";
-    EXPECT_TRUE(shown("CityHighWayBtn"));
-    drive.play.frame();
-    EXPECT_FALSE(scene.find("CityOnOff(Clone)")) << "the city stayed";
-    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("CityHighWayBtn"));
-    drive.play.wait(1);
-    EXPECT_TRUE(scene.find("CityHighWay(Clone)"));
-
-    const LegReport back =
-        drive.driver.drive({.path = drive.driver.behind().straight(60).path, .speed = 15, .backwards = true});
-    ASSERT_EQ(back.outcome, LegReport::Halted) << "no boundary on the way back";
-    EXPECT_TRUE(shown("CityOnBtn"));
-    drive.hands.tap(*scene.find("CanvasCar/Panel")->find("CityOnBtn"));
-    drive.play.wait(1);
-    EXPECT_TRUE(scene.find("CityOnOff(Clone)"));
-    EXPECT_FALSE(scene.find("CityHighWay(Clone)"));
+    enterRegion(report, "CityHighWayBtn", "CityHighWay(Clone)", false);
+    backIntoTown(60, "CityHighWay(Clone)");
 }
 
 }  // namespace
