@@ -6,7 +6,9 @@
 #include "content/city/city_plan.h"
 #include "content/scenery/paths.h"
 #include "content/world/airport_layout.h"
+#include "content/world/railway.h"
 #include "content/world/river_layout.h"
+#include "content/world/world_map.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -14,6 +16,7 @@
 #include "harness/city_tour.h"
 #include "support/drive_test.h"
 #include "world/rides/rides.h"
+#include "world/rides/trains.h"
 
 namespace kb {
 namespace {
@@ -123,12 +126,13 @@ void crossOnTheFerry(Drive& drive, BoatMove& ferry) {
     Path path = PathPen(start, 0).straight(bankLane - turn - start.z).turn(-90, turn).path;
     const float jettyTurn = 8;
     path = straightOn(path, {kSouthJettyX + jettyTurn, 0, bankLane});
-    path = then(path, PathPen(path.back(), 270).turn(90, jettyTurn).straight(850 - (bankLane + jettyTurn)));
+    const float waitAt = kSouthEdge + kShedLength + 4;  // on the jetty, past the shed that the ferry comes out of
+    path = then(path, PathPen(path.back(), 270).turn(90, jettyTurn).straight(waitAt - (bankLane + jettyTurn)));
     ASSERT_TRUE(drive.driver.drive({.path = path, .speed = 20, .timeLimit = 240}));
 
     // On as the ferry comes past, across it, and stop.
-    ASSERT_TRUE(drive.hands.waitUntil(
-        [&] { return boat.position().z > kFerryFrom + 2 && boat.position().z < kFerryFrom + 6; }, 60));
+    ASSERT_TRUE(
+        drive.hands.waitUntil([&] { return boat.position().z > waitAt - 4 && boat.position().z < waitAt; }, 90));
     const auto onBoard = [&](Intent& intent) { intent.finished = aboard() && drive.position().x > kFerryX - 3; };
     (void)drive.driver.drive({.path = PathPen(drive.driver.axlePoint(0.5f), 0).turn(70, 7).straight(20).path,
                               .speed = 10,
@@ -145,7 +149,7 @@ void crossOnTheFerry(Drive& drive, BoatMove& ferry) {
     EXPECT_GT(drive.position().z, boarded + 50);
     const Vec3 from = drive.driver.axlePoint(0.5f);
     const Path off{
-        from, {kNorthJettyX - 2, 0, from.z + 8}, {kNorthJettyX, 0, from.z + 16}, {kNorthJettyX, 0, kNorthEdge + 12}};
+        from, {kNorthJettyX - 2, 0, from.z + 6}, {kNorthJettyX, 0, from.z + 12}, {kNorthJettyX, 0, kNorthEdge + 12}};
     ASSERT_TRUE(drive.driver.drive({.path = off, .speed = 10}));
     EXPECT_FALSE(aboard());
     EXPECT_GT(drive.position().z, kNorthEdge);
@@ -171,6 +175,49 @@ TEST_F(River, TheCamarosBoxWaitsInTheYardWhereTheFerryLands) {
     const Path toBox{at, {at.x, 0, at.z + 8}, {river::kBankRoadEnd - 8, 0, river::kNorthEdge + 18}};
     expectGiftOnTheWay(drive.play, Car::Camaro,
                        [&] { (void)drive.driver.drive({.path = toBox, .speed = 10, .timeLimit = 60}); });
+}
+
+TEST_F(River, TheFerryStartsItsCourseAgainOnlyInsideItsShutSheds) {
+    using namespace river;
+    const Object& boat = *ferry.Boat;
+    drive.driver.getReady();
+    ASSERT_TRUE(
+        drive.driver.drive({.path = drive.driver.ahead().straight(kSouthBankRoad - 8 - drive.position().z).path}));
+    const std::vector<ShedDoor*> doors = scene.root().getAllBelow<ShedDoor>();
+    ASSERT_EQ(doors.size(), 2);
+    float last = boat.position().z;
+    int jumps = 0;
+    ASSERT_FALSE(drive.play.waitUntil(
+        [&] {
+            const float z = boat.position().z;
+            if (z < last - 1) {
+                ++jumps;
+                EXPECT_GE(last - kFerryLength / 2, kNorthEdge - kShedLength) << "it left where it is seen";
+                EXPECT_LE(last + kFerryLength / 2, kNorthEdge);
+                EXPECT_GE(z - kFerryLength / 2, kSouthEdge) << "it came back where it is seen";
+                EXPECT_LE(z + kFerryLength / 2, kSouthEdge + kShedLength);
+                for (const ShedDoor* shed : doors) {
+                    const Animator& door = *shed->door;
+                    EXPECT_TRUE(door.state().empty() || (door.state() == "DoorShut" && door.progress() >= 1))
+                        << "a shed stood open";
+                }
+            }
+            last = z;
+            return false;
+        },
+        2.2f * (kFerryTo - kFerryFrom) / kFerrySpeed));
+    EXPECT_EQ(jumps, 2);
+}
+
+TEST_F(River, TheCarDrivesNorthOverTheBridgeToTheFarBank) {
+    drive.driver.getReady();
+    const Vec3 at = drive.driver.axlePoint(0.5f);
+    const float lane = 1.5f * kLaneWidth;
+    float lowest = drive.position().y;
+    ASSERT_TRUE(drive.driver.drive({.path = {at, {lane, 0, at.z + 30}, {lane, 0, world::kRiver.max.y - 20}},
+                                    .speed = 50,
+                                    .watch = [&](Intent&) { lowest = std::min(lowest, drive.position().y); }}));
+    EXPECT_GT(lowest, -0.3f) << "the car fell through the bridge";
 }
 
 TEST_F(River, ACarThatFliesOffTheRampIntoTheWaterIsPutBackOnTheBank) {
@@ -205,70 +252,109 @@ TEST_F(River, ACarThatFliesOffTheRampIntoTheWaterIsPutBackOnTheBank) {
 class OutOfTown : public testing::Test {
 protected:
     Drive drive{{.scene = scenes::kTestCity, .mode = PlayMode::FreeDrive}};  // on avenue A, going north
-    const StreetSignals& signals = townOf(drive.play).signals;
 
-    /// Along the carriageway into the movement's lane, waiting at the stop line while its light says so, and through.
-    void through(const Carriageway& way, Instruction::Code turn) {
-        const Movement* movement = nullptr;
-        for (const Movement& each : way.to.movements) {
-            if (each.in == &way && each.turn == turn && (!movement || each.inLane > movement->inLane)) movement = &each;
-        }
-        ASSERT_NE(movement, nullptr);
-        const Vec3 at = drive.driver.axlePoint(0.5f);
-        float start = 0;
-        for (float along = 0; along < way.length(); along += 1)
-            if (distance(way.at(along).position, at) < distance(way.at(start).position, at)) start = along;
-        const float offset = dot(at - way.at(start).position, way.at(start).rotation * kRight);
-        const Stretch shift = movement->inLane == Carriageway::kTurnLane
-                                  ? Stretch{way.median()->to, way.turnLane()->from}
-                                  : Stretch{start, start + 40};
-        Path path;
-        for (float along = start; along < way.stopLine() - 2; along += 3) {
-            const float share = smoothstep(shift.from, shift.to, along);
-            path.push_back(way.at(along, lerp(offset, way.laneOffset(movement->inLane), share)).position);
-        }
-        const float line =
-            paths::lengthOf(path) + distance(path.back(), movement->path.front()) - drive.driver.noseAhead();
-        path.insert(path.end(), movement->path.begin(), movement->path.end());
-        const auto byTheLights = [&](Intent& intent) {
-            intent.speed = 40;
-            const bool canStop = line - intent.along > drive.car.currentSpeed / 4 - 1;
-            const bool red = way.to.signalled() && !letsGo(*signals.ahead(way).light, turn);
-            if (canStop && red) intent.stopAt = line - 1;
-        };
-        ASSERT_TRUE(drive.driver.drive(
-            {.path = path, .speed = 40, .stopAtEnd = false, .timeLimit = 200, .watch = byTheLights}));
+    /// Through the town along those carriageways, as the lights and the traffic allow, and on along the outer road
+    /// beyond until x or z reaches `until`.
+    void outOfTown(std::initializer_list<std::pair<const char*, const char*>> ways, Vec2 until) {
+        ASSERT_EQ(outOfTownTowards(ways, until).outcome, LegReport::Arrived);
     }
-
-    struct Turn {
-        const char *from, *to;
-        Instruction::Code turn;
-    };
-    /// Through the town by those turns, and on along the outer road beyond until x or z reaches `until`.
-    void outOfTown(std::initializer_list<Turn> turns, Vec2 until) {
-        drive.driver.getReady();
-        for (const Turn& turn : turns) through(testCityStreets().way(turn.from, turn.to), turn.turn);
+    LegReport outOfTownTowards(std::initializer_list<std::pair<const char*, const char*>> ways, Vec2 until) {
+        leaveTown(ways);
         const Vec3 at = drive.driver.axlePoint(0.5f);
         const Vec3 to{until.x == 0 ? at.x : until.x, 0, until.y == 0 ? at.z : until.y};
-        ASSERT_TRUE(drive.driver.drive({.path = {at, to}, .speed = 40, .stopAtEnd = false}));
+        return drive.driver.drive({.path = {at, to}, .speed = 60, .stopAtEnd = false, .timeLimit = 200});
+    }
+    void leaveTown(std::initializer_list<std::pair<const char*, const char*>> ways) {
+        drive.driver.getReady();
+        std::vector<const Carriageway*> route;
+        for (const auto& [from, to] : ways) route.push_back(&testCityStreets().way(from, to));
+        driveAlong(drive.play, drive.driver, route);
+    }
+    bool shown(std::string_view part) {
+        return drive.play.game.scene().find("CanvasCar/Panel")->find(part)->activeInScene();
+    }
+    /// The wait panel's button, and a second for the next region to come.
+    void press(std::string_view button) {
+        EXPECT_TRUE(shown(button)) << button;
+        drive.hands.tap(*drive.play.game.scene().find("CanvasCar/Panel")->find(button));
+        drive.play.wait(1);
+    }
+    /// Halted at a boundary, before whose button the city has gone, or stays if it waits for the button; the button
+    /// brings the region.
+    void enterRegion(const LegReport& report, std::string_view button, std::string_view region, bool cityWaits) {
+        ASSERT_EQ(report.outcome, LegReport::Halted) << "no boundary on the way";
+        Scene& scene = drive.play.game.scene();
+        drive.play.frame();
+        EXPECT_EQ(bool(scene.find("CityOnOff(Clone)")), cityWaits);
+        press(button);
+        EXPECT_FALSE(scene.find("CityOnOff(Clone)"));
+        EXPECT_TRUE(scene.find(region));
+        EXPECT_EQ(drive.play.game.clock().timeScale, 1);
+    }
+    /// Backing through the boundary behind, where the city comes back in the region's place.
+    void backIntoTown(float metres, std::string_view region) {
+        const LegReport back =
+            drive.driver.drive({.path = drive.driver.behind().straight(metres).path, .speed = 15, .backwards = true});
+        ASSERT_EQ(back.outcome, LegReport::Halted) << "no boundary on the way back";
+        press("CityOnBtn");
+        Scene& scene = drive.play.game.scene();
+        EXPECT_TRUE(scene.find("CityOnOff(Clone)"));
+        EXPECT_FALSE(scene.find(region));
+        EXPECT_TRUE(scene.root().find("CityOff")->activeSelf());
     }
 };
 
 TEST_F(OutOfTown, TheCarDrivesToTheAirportAndIntoThePlane) {
-    using namespace Instruction;
-    outOfTown({{"A0", "A1", Straight}, {"A1", "A2", Left}, {"A2", "W2", Straight}}, {-650, 0});
+    outOfTown({{"A0", "A1"}, {"A1", "A2"}, {"A2", "W2"}, {"W2", "WestExit"}}, {-650, 0});
     rideThePlane(drive, *drive.play.game.scene().root().getAllBelow<Airplane>().front());
 }
 
 TEST_F(OutOfTown, TheCarDrivesToTheRiverAndCrossesOnTheFerry) {
-    using namespace Instruction;
-    outOfTown({{"A0", "A1", Straight},
-               {"A1", "A2", Straight},
-               {"A2", "A3", Straight},
-               {"A3", "A4", Right},
-               {"A4", "B4", Left}},
-              {0, 700});
+    outOfTown({{"A0", "A1"}, {"A1", "A2"}, {"A2", "A3"}, {"A3", "A4"}, {"A4", "B4"}, {"B4", "NorthExit"}}, {0, 700});
     crossOnTheFerry(drive, *drive.play.game.scene().root().getAllBelow<BoatMove>().front());
+}
+
+/// Out of the west side, through the airport and the mountain's tunnel, where the city goes and the mountain comes; and
+/// back.
+TEST_F(OutOfTown, TheCarDrivesOnPastTheAirportIntoTheMountainAndBackAndTheCitySwapsAtItsBoundary) {
+    const LegReport report =
+        outOfTownTowards({{"A0", "A1"}, {"A1", "A2"}, {"A2", "W2"}, {"W2", "WestExit"}}, {world::kWorld.min.x - 50, 0});
+    enterRegion(report, "SummerBtn", "SummerM(Clone)", false);
+    // Out of the tunnel into the mountain, and back through it.
+    ASSERT_TRUE(drive.driver.drive({.path = drive.driver.ahead().straight(40).path, .speed = 20}));
+    backIntoTown(80, "SummerM(Clone)");
+}
+
+/// North out of town, over the bridge and into the course grounds' tunnel, where the city goes only at the button.
+TEST_F(OutOfTown, TheCarDrivesOverTheBridgeIntoTheCourseGroundsAndTheCityGoesAtTheButton) {
+    leaveTown({{"A0", "A1"}, {"A1", "A2"}, {"A2", "A3"}, {"A3", "A4"}, {"A4", "B4"}, {"B4", "NorthExit"}});
+    // Over into the kerb lane of the road north, and on along it over the bridge.
+    const Vec3 at = drive.driver.axlePoint(0.5f);
+    const float lane = 1.5f * kLaneWidth;
+    const Path north{at, {at.x, 0, at.z + 50}, {lane, 0, at.z + 110}, {lane, 0, world::kWorld.max.y + 50}};
+    const LegReport report = drive.driver.drive({.path = north, .speed = 60, .stopAtEnd = false, .timeLimit = 200});
+    enterRegion(report, "GinungOnBtn", "GinungMap(Clone)", true);
+}
+
+/// South out of town, over the level crossing when its barriers are up, and into the highway's tunnel; and back.
+TEST_F(OutOfTown, TheCarDrivesOverTheLevelCrossingIntoTheHighwayAndBackAndTheCitySwapsAtItsBoundary) {
+    leaveTown({{"A0", "A1"}, {"A1", "B1"}, {"B1", "B0"}, {"B0", "SouthExit"}});
+    Scene& scene = drive.play.game.scene();
+    const Vec3 at = drive.driver.axlePoint(0.5f);
+    const float lane = -1.5f * kLaneWidth;
+    const Path south{at, {at.x, 0, at.z - 50}, {lane, 0, at.z - 110}, {lane, 0, world::kWorld.min.y - 50}};
+    const float stopLine = railway::kLine + railway::kFenceApart / 2 + 3;
+    const TrainMove& trains = *scene.root().getBelow<TrainMove>();
+    // Short of the crossing while its barriers are not wholly up.
+    const auto byTheBarriers = [&](Intent& intent) {
+        const bool closed = trains.turn == 1 || trains.anim->state() == "RailGateDown" || trains.anim->progress() < 1;
+        if (closed && drive.position().z > stopLine)
+            intent.stopAt = intent.along + (drive.position().z - stopLine) - drive.driver.noseAhead();
+    };
+    const LegReport report =
+        drive.driver.drive({.path = south, .speed = 50, .stopAtEnd = false, .timeLimit = 300, .watch = byTheBarriers});
+    enterRegion(report, "CityHighWayBtn", "CityHighWay(Clone)", false);
+    backIntoTown(60, "CityHighWay(Clone)");
 }
 
 }  // namespace

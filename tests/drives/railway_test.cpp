@@ -3,6 +3,7 @@
 #include "content/world/railway.h"
 #include "content/world/services.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "presentation/vehicle_damage.h"
@@ -57,6 +58,55 @@ TEST(LevelCrossing, TheCarWaitsAtTheBarriersWhileATrainPassesAndThenDrivesOn) {
     EXPECT_LT(drive.position().z, railway::kLine - 30);
 }
 
+TEST(LevelCrossing, ALoweredArmComesDownOverACarWithoutThrowingItAndThenStopsTheCarUntilItRises) {
+    Drive drive({.scene = kRailwayYard, .framesPerSecond = 30});
+    Scene& scene = drive.play.game.scene();
+    const TrainMove& trains = *scene.root().getBelow<TrainMove>();
+    const Object& gate = trains.anim->object();
+    const Object& arm = *gate.find("Arm");
+    const float armZ = gate.position().z;
+    const auto down = [&] { return trains.anim->state() == "RailGateDown" && trains.anim->progress() >= 1; };
+    drive.driver.getReady();
+
+    // Stopped astride the arm's line before the crossing closes: it comes down through the car, which stays put.
+    const Path path = drive.driver.ahead().straight(60).path;
+    const float astride = path.front().z - (armZ - 2) - drive.driver.noseAhead();
+    (void)drive.driver.drive({.path = path, .timeLimit = 60, .watch = [&](Intent& intent) {
+                                  intent.stopAt = astride;
+                                  intent.finished = drive.car.currentSpeed == 0 && intent.along > astride - 1;
+                              }});
+    drive.driver.stop();
+    const Vec3 parked = drive.position();
+    ASSERT_TRUE(drive.hands.waitUntil(down, 90)) << "the barriers never came down";
+    drive.hands.wait(1);
+    EXPECT_LT(distance(drive.position(), parked), 0.2f) << "the arm moved the car";
+    EXPECT_GT(drive.car.object().up().y, 0.99f) << "the arm tipped the car";
+
+    // Backed out, and driven at it again: it stands solid and stops the car, and stays on its pivot.
+    ASSERT_TRUE(drive.driver.drive({.path = drive.driver.behind().straight(10).path, .backwards = true}));
+    const Pose armPose{arm.localPosition(), arm.localRotation()};
+    float highest = 0;
+    const LegReport blocked = drive.driver.drive(
+        {.path = drive.driver.ahead().straight(25).path, .speed = 15, .timeLimit = 12, .watch = [&](Intent&) {
+             highest = std::max(highest, drive.position().y);
+         }});
+    EXPECT_FALSE(blocked) << "the car drove through the lowered arm";
+    EXPECT_GT(drive.position().z - drive.driver.noseAhead(), armZ - 0.3f);
+    EXPECT_LT(highest, parked.y + 0.3f) << "the car was thrown";
+    EXPECT_LT(distance(arm.localPosition(), armPose.position), 1e-4f);
+    EXPECT_GT(std::abs(dot(arm.localRotation(), armPose.rotation)), 0.9999f) << "the arm was knocked";
+    // A traffic car's sensor finds it too, as it finds the car ahead, and would queue behind it.
+    const std::optional<RayHit> sensed =
+        scene.system<PhysicsWorld>().raycast({-2 * kLaneWidth + 0.5f, 0.8f, armZ + 12}, -kForward, 20);
+    ASSERT_TRUE(sensed);
+    EXPECT_NEAR(sensed->point.z, armZ, 0.3f);
+
+    // Once it has risen the way is open.
+    ASSERT_TRUE(drive.hands.waitUntil([&] { return trains.turn == 0 && trains.anim->progress() >= 1; }, 90));
+    ASSERT_TRUE(drive.driver.drive({.path = drive.driver.ahead().straight(40).path, .speed = 15, .timeLimit = 30}));
+    EXPECT_LT(drive.position().z, railway::kLine - 10);
+}
+
 TEST(LevelCrossing, ItsBellRingsAtTheWaitingCarWhileTheBarriersAreDown) {
     Drive drive({.scene = kRailwayYard, .framesPerSecond = 30, .sound = SoundOutput::Buffer});
     const TrainMove& trains = *drive.play.game.scene().root().getBelow<TrainMove>();
@@ -98,6 +148,14 @@ struct Services : Drive {
     }
     [[nodiscard]] LegReport go(const PathPen& pen, float speed, std::function<void(Intent&)> watch = {}) {
         return driver.drive({.path = pen.path, .speed = speed, .timeLimit = 150, .watch = std::move(watch)});
+    }
+    /// Along the road, down the yard's east side, round at its foot, and up the ramp to the south end of the platform.
+    [[nodiscard]] LegReport upToThePlatform() {
+        PathPen pen = driver.ahead();
+        pen.straight(990 - 15 - pen.path.front().x);
+        pen.turn(90, 15).straight(pen.path.back().z - (kRampSouth - 10));
+        pen.turn(-180, (kPlatformX - pen.path.back().x) / 2).straight(kPlatformSouth + 10 - (kRampSouth - 10));
+        return go(pen, 20);
     }
 };
 
@@ -203,13 +261,7 @@ TEST(ServicesDrive, TheCarDrivesUpOntoTheMonorailRidesRoundItsLoopAndDrivesOffAt
                monorail.MoveSpeed == 0;
     };
     drive.driver.getReady();
-    // Along the road, down the yard's east side, round at its foot, and up the ramp to the south end of the platform.
-    PathPen toPlatform = drive.driver.ahead();
-    toPlatform.straight(990 - 15 - toPlatform.path.front().x);
-    toPlatform.turn(90, 15).straight(toPlatform.path.back().z - (kRampSouth - 10));
-    toPlatform.turn(-180, (kPlatformX - toPlatform.path.back().x) / 2)
-        .straight(kPlatformSouth + 10 - (kRampSouth - 10));
-    ASSERT_TRUE(drive.go(toPlatform, 20));
+    ASSERT_TRUE(drive.upToThePlatform());
     ASSERT_NEAR(drive.position().y, kDeckHeight + 0.5f, 0.5f) << "not up on the platform";
 
     // Wait for the monorail at the station, and drive across onto its deck.
@@ -240,6 +292,32 @@ TEST(ServicesDrive, TheCarDrivesUpOntoTheMonorailRidesRoundItsLoopAndDrivesOffAt
     EXPECT_FALSE(drive.car.object().isWithin(train));
     EXPECT_EQ(drive.car.object().path(), "CarSet/Car") << "the rig is whole again";
     EXPECT_LT(drive.position().y, 1);
+}
+
+}  // namespace
+}  // namespace kb
+
+namespace kb {
+namespace {
+
+using namespace services;
+
+TEST(ServicesDrive, WhileTheMonorailIsAwayTheBarrierAlongThePlatformsEdgeKeepsTheCarOnIt) {
+    Services drive;
+    const WaypointsTraveler& monorail = *drive.play.game.scene().root().getBelow<WaypointsTraveler>();
+    drive.driver.getReady();
+    ASSERT_TRUE(drive.upToThePlatform());
+    ASSERT_TRUE(drive.hands.waitUntil(
+        [&] { return monorail.MoveSpeed > 0 && monorail.object().position().x > kTrackX + 100; }, 120));
+
+    // Across the platform at its edge where the deck stops when the train is in, as if boarding it.
+    PathPen off = drive.driver.ahead();
+    Services::shift(off.straight(kStation - kDeckLength / 2 + 4 - drive.position().z), kTrackX - kPlatformX, 6)
+        .straight(4);
+    float lowest = drive.position().y;
+    (void)drive.go(off, 12, [&](Intent&) { lowest = std::min(lowest, drive.position().y); });
+    EXPECT_GT(lowest, kDeckHeight) << "the car fell into the track bed";
+    EXPECT_LT(drive.position().x, kPlatformX + 2.5f) << "the car went over the edge";
 }
 
 }  // namespace

@@ -58,6 +58,27 @@ bool letsGo(const TrafficLight& light, Instruction::Code turn) {
 
 namespace {
 
+/// A way through the junction at a carriageway's end: along it from `start` metres, moving over from `offset` into the
+/// movement's lane, to the stop line, and through by the movement.
+struct Approach {
+    Path path;
+    float line;  ///< Metres along the path at which the car's nose reaches the stop line.
+};
+
+Approach intoMovement(const Carriageway& way, float start, float offset, const Movement& movement, float nose) {
+    const Stretch shift = movement.inLane == Carriageway::kTurnLane ? Stretch{way.median()->to, way.turnLane()->from}
+                                                                    : Stretch{start, start + 40};
+    Path path;
+    for (float along = start; along < way.stopLine() - 2; along += 3) {
+        const float share = smoothstep(shift.from, shift.to, along);
+        path.push_back(way.at(along, lerp(offset, way.laneOffset(movement.inLane), share)).position);
+    }
+    if (path.empty()) path.push_back(way.at(start, offset).position);
+    const float line = paths::lengthOf(path) + distance(path.back(), movement.path.front()) - nose;
+    path.insert(path.end(), movement.path.begin(), movement.path.end());
+    return {std::move(path), line};
+}
+
 /// The movement to take out of a carriageway, from the lane that the car is in; none ends the drive.
 using Choice =
     std::function<const Movement*(const Carriageway& way, int lane, const std::function<bool(int)>& laneIsFree)>;
@@ -86,16 +107,7 @@ float driveLawfully(Playtest& play, TestDriver& driver, const Carriageway& first
         const Movement* chosen = choose(*way, lane, laneIsFree);
         if (!chosen) break;
         const Movement& movement = *chosen;
-        const Stretch shift = movement.inLane == Carriageway::kTurnLane
-                                  ? Stretch{way->median()->to, way->turnLane()->from}
-                                  : Stretch{start, start + 40};
-        Path path;
-        for (float along = start; along < way->stopLine() - 2; along += 3) {
-            const float share = smoothstep(shift.from, shift.to, along);
-            path.push_back(way->at(along, lerp(offset, way->laneOffset(movement.inLane), share)).position);
-        }
-        const float line = paths::lengthOf(path) + distance(path.back(), movement.path.front()) - driver.noseAhead();
-        path.insert(path.end(), movement.path.begin(), movement.path.end());
+        const auto [path, line] = intoMovement(*way, start, offset, movement, driver.noseAhead());
         const Route route(path);
         const Vec3 junction = way->to.centre();
 
@@ -167,12 +179,14 @@ void driveAlong(Playtest& play, TestDriver& driver, const std::vector<const Carr
 
 Path throughJunction(Vec3 from, const Carriageway& in, const Carriageway& out, float onFor) {
     const int lane = in.lanes();
-    Path path{from, in.line({in.open().from, in.stopLine()}, in.laneOffset(lane)).back()};
+    const Movement* through = nullptr;
     for (const Movement& movement : in.to.movements) {
-        if (movement.in != &in || movement.out != &out || movement.inLane != lane) continue;
-        path.insert(path.end(), movement.path.begin(), movement.path.end());
-        break;
+        if (movement.in == &in && movement.out == &out && movement.inLane == lane) through = &movement;
     }
+    if (!through) throw PlaytestError("no way from " + in.from.plan.name + " to " + out.to.plan.name);
+    const Route centre(in.line({0, in.length()}, 0, 5));
+    const float start = centre.nearest(from, in.length() / 2, in.length());
+    Path path = intoMovement(in, start, centre.offset(from, start), *through, 0).path;
     const Path on = out.line({out.open().from, out.open().from + onFor}, out.laneOffset(out.lanes()));
     path.insert(path.end(), on.begin(), on.end());
     return path;

@@ -20,8 +20,8 @@ float tourCity(Playtest& play, const Carriageway& first, float seconds, std::uin
 /// last, still moving, with the driver's hands where they were.
 void driveAlong(Playtest& play, TestDriver& driver, const std::vector<const Carriageway*>& ways);
 
-/// In the kerb lane from a point near the car to the stop line, through the junction and on along the next carriageway
-/// for `onFor` metres beyond its kerb's start.
+/// Over into the kerb lane from a point near the car and along it to the stop line, through the junction and on along
+/// the next carriageway for `onFor` metres beyond its kerb's start.
 Path throughJunction(Vec3 from, const Carriageway& in, const Carriageway& out, float onFor);
 
 /// Whether a light in that phase lets that turn go.

@@ -57,6 +57,16 @@ Pose carStart(GearSwich& hub) {
     return {{start->position().x, 0, start->position().z}, euler(0, std::atan2(ahead.x, ahead.z) * 180 / kPi, 0)};
 }
 
+/// The first object of that name anywhere in the scene, shown or not: the near sea, for one, waits hidden for the car
+/// to reach the beach.
+Ref<Object> anyNamed(Scene& scene, std::string_view name) {
+    Ref<Object> found;
+    scene.root().visit([&](Object& object) {
+        if (!found && object.name == name) found = object;
+    });
+    return found ? found : Ref<Object>::notFound(std::string(name));
+}
+
 template <class Owner>
 void bind(Object& panel, std::string_view button, Owner& owner, void (Owner::*handler)()) {
     panel.find(button)->get<Control>()->onClick.add(owner, handler);
@@ -72,8 +82,8 @@ void addBoundaries(const world::SiteContext& site) {
     Object& all = scene.add("Boundaries");
 
     auto& mountain = addBoundary<CrossOnOff2>(all, "CrossOnOff2", world::kMountainApproach, site);
-    mountain.sea = scene.find("sea");
-    mountain.sea2 = scene.find("sea2");
+    mountain.sea = anyNamed(scene, "sea");
+    mountain.sea2 = anyNamed(scene, "sea2");
     auto& highway = addBoundary<CrossOnOff_CityWay>(all, "CrossOnOff_CityWay", world::kHighwayApproach, site);
     auto& grounds = addBoundary<GinungMapOnOff>(all, "GinungMapOnOff", world::kGroundsApproach, site);
 

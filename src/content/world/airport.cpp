@@ -13,7 +13,7 @@
 #include "content/streets/kerb_lines.h"
 #include "content/world/airport_layout.h"
 #include "content/world/airport_parts.h"
-#include "content/world/site_parts.h"
+#include "content/world/site_kit.h"
 #include "content/world/sites.h"
 #include "content/world/world_map.h"
 #include "drivescene/gear_swich.h"
@@ -342,8 +342,10 @@ void addPerimeter(Scenery& scenery) {
 }  // namespace
 
 void addAirport(const SiteContext& site) {
+    // What stands still is seen from the road long before the airport's moving parts wake, so it stays with the city's
+    // side; beyond the cameras' reach it costs nothing.
+    Scenery scenery(site.group.addChild("AirportScenery"));
     Object& airport = site.group.addChild("Airport");
-    Scenery scenery(airport.addChild("AirportScenery"));
     layRoads(scenery, airportStreets());
     lineRoad(scenery);
     addTerminal(scenery);

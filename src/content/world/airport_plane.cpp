@@ -7,7 +7,7 @@
 #include "content/sounds/effects.h"
 #include "content/world/airport_layout.h"
 #include "content/world/airport_parts.h"
-#include "content/world/site_parts.h"
+#include "content/world/site_kit.h"
 #include "drivescene/gear_swich.h"
 #include "engine/physics/collider.h"
 #include "world/rides/rides.h"

@@ -4,7 +4,7 @@
 #include "content/scenery/shapes.h"
 #include "content/world/airport_layout.h"
 #include "content/world/airport_parts.h"
-#include "content/world/site_parts.h"
+#include "content/world/site_kit.h"
 #include "world/rides/trains.h"
 
 namespace kb::airport {

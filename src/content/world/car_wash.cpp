@@ -162,8 +162,8 @@ void addCarWash(Scenery& scenery, Object& moving, GearSwich& hub) {
                    rgb(0xB9BEC4), Skin::Slabs);
 
     Object& wash = moving.addChild("CarWash", middle);
-    auto& entry = world::addAreaTrigger(wash, "WashSW", {{-kInside / 2, -kLength / 2}, {kInside / 2, kLength / 2}}, 3)
-                      .add<WashSW>();
+    auto& entry =
+        world::addZone(wash, "WashSW", {{-kInside / 2, -kLength / 2}, {kInside / 2, kLength / 2}}, 3, 0).add<WashSW>();
     // Two upright brushes for the sides and one across for the roof and bonnet, a little apart along the tunnel.
     entry.cw1 = addBrush(wash, "BrushLeft", {-1.55f, 1.25f, 1.5f}, {-90, 0}, 1, 2.2f);
     entry.cw2 = addBrush(wash, "BrushRight", {1.55f, 1.25f, 1.5f}, {-90, 0}, -1, 2.2f);

@@ -170,6 +170,41 @@ MeshPtr makeMonorail() {
     return mesh.build();
 }
 
+/// The barrier along the platform's edge where the monorail's deck stops: posts and two rails, sunk into the platform
+/// while the train stands there.
+constexpr float kGateHeight = 1.1f, kGateSink = kGateHeight + 0.05f, kGateTime = 1.5f;
+
+MeshPtr makeGate() {
+    // Along z about its middle, standing on the platform.
+    constexpr int kPosts = 11;
+    MeshBuilder mesh;
+    for (int i = 0; i < kPosts; ++i) {
+        const float z = -kDeckLength / 2 + 0.2f + (kDeckLength - 0.4f) * i / (kPosts - 1);
+        mesh.color(rgb(0x2B2E33)).box({0, kGateHeight / 2, z}, {0.12f, kGateHeight, 0.12f});
+    }
+    for (const float y : {kGateHeight - 0.06f, 0.55f}) {
+        for (int i = 0; i < 10; ++i) {
+            const float from = -kDeckLength / 2 + kDeckLength * i / 10, to = from + kDeckLength / 10;
+            mesh.color(i % 2 ? rgb(0x2B2E33) : rgb(0xF3C623)).box({0, y, (from + to) / 2}, {0.1f, 0.12f, to - from});
+        }
+    }
+    return mesh.build();
+}
+
+void addPlatformGate(Object& moving, WaypointsTraveler& ride, const Vec3& stop) {
+    Object& gate = moving.addChild("PlatformGate", {kPlatformX + 2.4f, kDeckHeight, kStation});
+    Object& rail = gate.addChild("Rail");
+    auto& look = rail.add<MeshRenderer>(gate.scene().game().assets().get<Mesh>("platform gate", makeGate),
+                                        materials::glossy(kWhite, 0.4f));
+    look.mergeable = false;
+    const AnimationClip sink = AnimationClip().move("Rail", {{0, kZero}, {kGateTime, {0, -kGateSink, 0}}});
+    auto& control = gate.add<PlatformGate>();
+    control.gate = gate.add<Animator>().addState("GateOpen", sink).addState("GateShut", sink.reversed());
+    control.barrier = gate.add<BoxCollider>(Vec3(0.3f, kGateHeight, kDeckLength), Vec3(0, kGateHeight / 2, 0));
+    control.ride = ride;
+    control.stop = moving.addChild("MonorailStop", stop);
+}
+
 }  // namespace
 
 void addMonorail(Scenery& scenery, Object& moving, GearSwich& hub) {
@@ -204,6 +239,7 @@ void addMonorail(Scenery& scenery, Object& moving, GearSwich& hub) {
     motors.minDistance = 15;
     motors.maxDistance = 300;
     traveller.engineSnd = motors;
+    addPlatformGate(moving, traveller, points.back());
 
     // While the car is on the deck it is carried.
     Object& aboard = car.addChild("MonorailUp", {0, kDeck, 0}).setLayer(Layer::Zone);

@@ -230,7 +230,7 @@ void addRailway(const SiteContext& site) {
     Rect area = kRailway;
     area.min.y -= 80;
     area.max.y += 60;
-    world::addAreaTrigger(railway, "TrainCollider", area, 30).add<TrainCollider>().group = trains;
+    world::addZone<TrainCollider>(railway, "TrainCollider", area, 30, 0).group = trains;
 }
 
 }  // namespace world

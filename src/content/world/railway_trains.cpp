@@ -222,7 +222,16 @@ Animator& addArm(Object& parent, const Post& post) {
                                        materials::glossy(kWhite, 0.4f));
     look.mergeable = false;
     const AnimationClip lower = AnimationClip().turn("Arm", {{0, kZero}, {kGateTime, {0, 0, -90}}});
-    return pivot.add<Animator>().addState("RailGateDown", lower).addState("RailGateUp", lower.reversed());
+    Animator& gate = pivot.add<Animator>().addState("RailGateDown", lower).addState("RailGateUp", lower.reversed());
+    // Where the lowered arm lies, from the bonnet's height to a little over the arm, so that it meets every body.
+    Object& bar = pivot.addChild("Bar");
+    auto& solid = bar.add<BoxCollider>(Vec3(kArmReach, 0.6f, 0.25f), Vec3(kArmReach / 2, -0.2f, 0));
+    solid.setEnabled(false);
+    auto& stop = pivot.add<BarrierArm>();
+    stop.gate = gate;
+    stop.bar = solid;
+    stop.reach = kArmReach;
+    return gate;
 }
 
 // A camera on a mast by the crossing that watches the northbound lanes, with a lamp that blinks while it records.

@@ -10,12 +10,15 @@
 #include "content/scenery/furniture.h"
 #include "content/scenery/ground.h"
 #include "content/scenery/shapes.h"
+#include "content/streets/street_surfaces.h"
 #include "content/world/river_layout.h"
-#include "content/world/site_parts.h"
+#include "content/world/site_kit.h"
 #include "content/world/sites.h"
 #include "content/world/world_map.h"
 #include "drivescene/gear_swich.h"
+#include "engine/game.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/assets.h"
 #include "menu/gifts.h"
 #include "world/props/world_props.h"
 #include "world/rides/rides.h"
@@ -86,6 +89,8 @@ void addWater(Scenery& scenery) {
 void addBridge(Scenery& scenery) {
     const float length = kNorthEdge - kSouthEdge + 10;
     const Site deck = scenery.at({0, 0, (kSouthEdge + kNorthEdge) / 2});
+    // The street kit paves the carriageway but lays no ground under it: the deck is that ground.
+    addFirmGround(scenery, {{-kBridgeHalf, kSouthEdge - 1}, {kBridgeHalf, kNorthEdge + 1}});
     deck.draw(Skin::Plain, rgb(0xCBC6BB)).box({0, -1.1f, 0}, {2 * kBridgeHalf + 1, 2.2f, length});
     for (const float x : {-kBridgeHalf, kBridgeHalf}) {
         const float out = x > 0 ? 1.0f : -1.0f;
@@ -146,9 +151,49 @@ void addJetty(Scenery& scenery, float x, float bankEdge, float head, float yardZ
     addSignboard(sign.at(kZero, head > bankEdge ? 0.0f : 180.0f), "나루터 Ferry", {5, 1.2f}, 2.2f, rgb(0x1F8A70));
 }
 
+/// A shed over the water at each end of the ferry's course, open towards the other bank, in which the ferry is out of
+/// sight as it starts its course again. Its sides stand on the jetties' edges.
+// Each shed over the ferry's way: its walls either side of it, its eaves, the top of its mouth, and its foot in the
+// water.
+constexpr float kShedHalf = kFerryWidth / 2 + kGap / 2, kEaves = 7.5f, kOpening = 5.5f, kShedFoot = kWater - 1;
+
+void addFerryShed(Scenery& scenery, float bankEdge) {
+    constexpr float kHalf = kShedHalf, kFoot = kShedFoot;
+    constexpr Color kCladding = rgb(0x4F7F99), kTrim = rgb(0xECEEF0), kInside = rgb(0x1A1D21);
+    const float outwards = bankEdge < kFerryFrom ? 1.0f : -1.0f;  // from the bank towards the mouth
+    // In the shed's axes its length runs along x from the bank at -x to the mouth at +x.
+    const Site shed = scenery.at({kFerryX, 0, bankEdge + outwards * kShedLength / 2}, outwards > 0 ? -90.0f : 90.0f);
+    const float end = kShedLength / 2;
+    MeshBuilder& cladding = shed.draw(Skin::Plain, kCladding);
+    for (const float side : {-1.0f, 1.0f}) {
+        shapes::block(cladding, {0, kFoot, side * (kHalf + 0.1f)}, {kShedLength, kEaves - kFoot, 0.2f});
+        shed.solid({0, kFoot, side * (kHalf + 0.1f)}, {kShedLength, kEaves - kFoot, 0.2f});
+    }
+    shapes::block(cladding, {-end - 0.1f, kFoot, 0}, {0.2f, kEaves - kFoot, 2 * kHalf + 0.4f});
+    shed.solid({-end - 0.1f, kFoot, 0}, {0.2f, kEaves - kFoot, 2 * kHalf + 0.4f});
+    shapes::block(cladding, {end - 0.1f, kOpening, 0}, {0.2f, kEaves - kOpening, 2 * kHalf + 0.4f});
+    shapes::hipRoof(shed.draw(Skin::Plain, rgb(0xA8432F)), {0, kEaves, 0}, {kShedLength + 1.2f, 3, 2 * kHalf + 1.6f});
+    // White trim round the mouth, and its name over it.
+    MeshBuilder& trim = shed.draw(Skin::Fixture, kTrim);
+    for (const float side : {-1.0f, 1.0f})
+        shapes::block(trim, {end + 0.02f, kFoot + 1, side * (kHalf - 0.1f)}, {0.1f, kOpening - kFoot - 1, 0.4f});
+    shapes::block(trim, {end + 0.02f, kOpening - 0.3f, 0}, {0.1f, 0.3f, 2 * kHalf});
+    addBoard(shed.at({end + 0.15f, 0, 0}, -90), "나루터 FERRY", {0, kOpening + 0.9f, 0}, {6, 1.1f}, rgb(0x1F8A70));
+    // Inside it is dark, so that the ferry is not seen at the back of it.
+    MeshBuilder& inside = shed.draw(Skin::Plain, kInside);
+    for (const float side : {-1.0f, 1.0f})
+        shapes::block(inside, {0, kFoot, side * (kHalf - 0.05f)}, {kShedLength - 0.1f, kEaves - kFoot - 0.05f, 0.02f});
+    shapes::block(inside, {-end + 0.05f, kFoot, 0}, {0.02f, kEaves - kFoot - 0.05f, 2 * kHalf - 0.1f});
+    const float top = kEaves - 0.06f;
+    inside.quad({-end, top, -kHalf}, {end, top, -kHalf}, {end, top, kHalf}, {-end, top, kHalf});
+    inside.quad({-end, top, kHalf}, {end, top, kHalf}, {end, top, -kHalf}, {-end, top, -kHalf});
+}
+
 void addBanks(Scenery& scenery) {
     addMeadow(scenery, {{kRiver.min.x, kRiver.min.y}, {kRiver.max.x, kSouthEdge}});
     addMeadow(scenery, {{kRiver.min.x, kNorthEdge}, {kRiver.max.x, kRiver.max.y}});
+    addFerryShed(scenery, kSouthEdge);
+    addFerryShed(scenery, kNorthEdge);
     addBankEdge(scenery, kSouthEdge, 1,
                 {{-kBridgeHalf - 1, kBridgeHalf + 1},
                  {kSouthJettyX - kJettyWidth / 2, kSouthJettyX + kJettyWidth / 2},
@@ -196,7 +241,7 @@ void addJumpRamp(Scenery& scenery) {
     addSign(scenery.at({kJumpX + kWidth / 2 + 1.5f, 0, kSouthEdge - 24}, 180), Sign::Slow, "점프 주의");
 }
 
-/// The ferry on its course, which starts again alongside the south jetty as it reaches the north one.
+/// The ferry on its course, which starts again in the south shed as it comes into the north one.
 void addFerry(Object& river, const SiteContext& site) {
     Object& course = river.addChild("FerryCourse", {kFerryX, 0, kFerryTo - 4.9f});
     Object& origin = course.addChild("FerryOrigin", {0, 0, kFerryFrom - (kFerryTo - 4.9f)});
@@ -211,8 +256,8 @@ void addFerry(Object& river, const SiteContext& site) {
         const float z = end * (kFerryLength / 2 - 0.4f);
         deck.draw(Skin::Fixture, rgb(0xF2C230)).box({0, 0.5f, z}, {kFerryWidth, 1, 0.15f});
         deck.solid({0, 0, z}, {kFerryWidth, 1, 0.3f});
-        // A wheelhouse at each end, by the rail, on the side the cars leave from there.
-        const Site house = deck.at({end * (kFerryWidth / 2 - 1.6f), 0, z - end * 2});
+        // A wheelhouse at each end, by the rail, on the side away from the jetty that the cars leave by there.
+        const Site house = deck.at({-end * (kFerryWidth / 2 - 1.6f), 0, z - end * 2});
         shapes::block(house.draw(Skin::Plain, kWhite), kZero, {2.6f, 3.2f, 2.6f});
         shapes::block(house.draw(Skin::Lamp, rgb(0x203040)), {0, 2.2f, 0}, {2.7f, 0.8f, 2.7f});
         house.solid(kZero, {2.6f, 3.2f, 2.6f});
@@ -232,6 +277,32 @@ void addFerry(Object& river, const SiteContext& site) {
     ferry.ParentObject = boat;
     ferry.ChildObject = site.hub.MainCar->parent();  // the whole rig, with the car or the motorbike
     keepMovable(boat);
+}
+
+MeshPtr makeShutter() {
+    // Rolled down from the top of the shed's mouth, across it along x.
+    constexpr float kSlat = 0.3f;
+    MeshBuilder mesh;
+    for (float y = 0; y > kShedFoot - kOpening; y -= kSlat) {
+        mesh.color(std::fmod(-y / kSlat, 2.0f) < 1 ? rgb(0xC9CED3) : rgb(0xAEB4BA))
+            .box({0, y - kSlat / 2, 0}, {2 * kShedHalf, kSlat, 0.06f});
+    }
+    return mesh.build();
+}
+
+/// A roller door at each shed's mouth that opens for the ferry and shuts behind it.
+void addShedDoors(Object& river, Object& ferry) {
+    const MeshPtr shutter = river.scene().game().assets().get<Mesh>("ferry shed door", makeShutter);
+    for (const float mouth : {kSouthEdge + kShedLength, kNorthEdge - kShedLength}) {
+        Object& door = river.addChild("ShedDoor", {kFerryX, 0, mouth});
+        Object& roller = door.addChild("Shutter", {0, kOpening, 0});
+        roller.add<MeshRenderer>(shutter, materials::glossy(kWhite, 0.3f)).mergeable = false;
+        const AnimationClip roll = AnimationClip().scale("Shutter", {{0, {1, 1, 1}}, {kShedDoorTime, {1, 0.03f, 1}}});
+        auto& control = door.add<ShedDoor>();
+        control.door = door.add<Animator>().addState("DoorOpen", roll).addState("DoorShut", roll.reversed());
+        control.vehicle = ferry;
+        control.reach = kFerryLength / 2 + 1.5f * kFerrySpeed * kShedDoorTime;
+    }
 }
 
 /// Whatever of the player's car reaches the water is set back on the south bank, by the ferry's yard.
@@ -270,6 +341,7 @@ void addRiver(const SiteContext& site) {
     addJumpRamp(scenery);
     scenery.finish();
     addFerry(river, site);
+    addShedDoors(river, *river.find("FerryCourse/Ferry"));
     addRecovery(river, site);
     addWaterJump(river, site);
     // In the corner of the north yard, where the cars come off the ferry, as the Camaro's hint says.

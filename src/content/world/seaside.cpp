@@ -11,6 +11,7 @@
 #include "content/scenery/signs.h"
 #include "content/streets/street_surfaces.h"
 #include "content/world/seaside_parts.h"
+#include "content/world/site_kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -23,11 +24,12 @@ namespace {
 constexpr Vec2 kCircle{960, 370};
 constexpr Vec2 kPromenadeEnd{1240, 370};
 constexpr Vec2 kLookout{960, 250};
+constexpr float kZoneTop = 7;  // of the triggers at the gate and the beach, which reach a metre below the ground
 
 StreetPlan plan() {
     const world::Approach& approach = world::kSeasideApproaches[0];
     StreetPlan plan;
-    plan.junctions = {{"SeasideGate", JunctionKind::End, approach.place, "", true},
+    plan.junctions = {world::endAt("SeasideGate", approach),
                       {"SeasideCircle", JunctionKind::Roundabout, kCircle, "해변 로터리"},
                       {"ParkGate", JunctionKind::End, kParkGate - Vec2(0, 10)},
                       {"Promenade", JunctionKind::End, kPromenadeEnd},
@@ -37,15 +39,6 @@ StreetPlan plan() {
                   {"SeasideCircle", "Promenade", RoadKind::Drive},
                   {"SeasideCircle", "Lookout", RoadKind::Drive}};
     return plan;
-}
-
-/// A trigger over a rectangle of ground, for the player's car.
-template <class Zone>
-Zone& addZone(Object& parent, std::string_view name, const Rect& area, float height = 8) {
-    const Vec2 middle = area.center();
-    Object& zone = parent.addChild(name, {middle.x, height / 2 - 1, middle.y}).setLayer(Layer::Zone);
-    zone.add<BoxCollider>(Vec3(area.size().x, height, area.size().y)).setTrigger(true);
-    return zone.add<Zone>();
 }
 
 /// The turning places at the ends of the drives, and the paving that runs on from them.
@@ -109,7 +102,7 @@ void addSeaside(const SiteContext& site) {
     // The park is shown from the moment the car comes in at the gate; leaving the seaside puts the city's sun back.
     Object& sun = addCitySun(root);
     Object& zones = root.addChild("Zones");
-    auto& parkZone = addZone<ParkCollider>(zones, "ParkCollider", grown(kSeaside, -2), 30);
+    auto& parkZone = addZone<ParkCollider>(zones, "ParkCollider", grown(kSeaside, -2), 29, -1);
     parkZone.Park = park.group;
     parkZone.DayNightSystem = park.dayNight;
     parkZone.citysun = sun;
@@ -118,15 +111,16 @@ void addSeaside(const SiteContext& site) {
     // The way out is wide, so that no car leaves the gate by its side without passing through it.
     const Rect inside{{kParkGate.x - 8, kParkGate.y + 6}, {kParkGate.x + 8, kParkGate.y + 10}};
     const Rect outside{{kParkGate.x - 16, kParkGate.y - 18}, {kParkGate.x + 16, kParkGate.y - 1}};
-    for (DayNightZone* zone : {static_cast<DayNightZone*>(&addZone<DayNightSW>(zones, "DayNightSW", inside)),
-                               static_cast<DayNightZone*>(&addZone<DayNightOut>(zones, "DayNightOut", outside))}) {
+    for (DayNightZone* zone :
+         {static_cast<DayNightZone*>(&addZone<DayNightSW>(zones, "DayNightSW", inside, kZoneTop, -1)),
+          static_cast<DayNightZone*>(&addZone<DayNightOut>(zones, "DayNightOut", outside, kZoneTop, -1))}) {
         zone->DayNightSystem = park.dayNight;
         zone->citysun = sun;
         zone->Seaoff = shore.glint;
     }
 
-    auto& beach =
-        addZone<BeachChk>(zones, "BeachChk", {{kPromenadeWest - 60, kSeaside.min.y}, {kWaterline + 6, kSeaside.max.y}});
+    auto& beach = addZone<BeachChk>(
+        zones, "BeachChk", {{kPromenadeWest - 60, kSeaside.min.y}, {kWaterline + 6, kSeaside.max.y}}, kZoneTop, -1);
     beach.BeachSet = shore.beachSet;
     beach.BeachSet2 = shore.nearSea;
     beach.Sea = shore.openSea;

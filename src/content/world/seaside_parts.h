@@ -3,6 +3,7 @@
 
 #include "content/scenery/scenery.h"
 #include "content/streets/street_network.h"
+#include "content/world/site_kit.h"
 #include "content/world/sites.h"
 #include "content/world/world_map.h"
 
@@ -15,7 +16,6 @@ inline constexpr Vec2 kParkGate{960, 480};
 inline constexpr float kPromenadeWest = 1280, kPromenadeEast = 1300;
 inline constexpr float kWaterline = 1396;
 inline constexpr float kSeaLevel = -0.35f;
-inline constexpr float kMeadow = -0.05f;  // the grass, just under the roads that cross it
 
 /// The seaside's own roads, from the gate at its approach.
 const StreetNetwork& streets();

@@ -170,12 +170,12 @@ void addPromenade(Scenery& scenery) {
 Shore addShore(Object& parent, Scenery& scenery) {
     Game& game = parent.scene().game();
     // The sand, from the promenade to the water's edge and down under the water.
-    addGround(scenery, {{kPromenadeEast, kSouth}, {kWaterline - 14, kNorth}}, Surface::Sand, kMeadow);
+    addGround(scenery, {{kPromenadeEast, kSouth}, {kWaterline - 14, kNorth}}, Surface::Sand, world::kMeadow);
     for (float z = kSouth; z < kNorth; z += 80) {
         const float to = std::min(z + 80, kNorth);
         scenery.draw(Skin::Grain, kWetSand, {kWaterline, 0, z + 40})
-            .quad({kWaterline - 14, kMeadow, z}, {kWaterline - 14, kMeadow, to}, {kWaterline + 10, -0.7f, to},
-                  {kWaterline + 10, -0.7f, z});
+            .quad({kWaterline - 14, world::kMeadow, z}, {kWaterline - 14, world::kMeadow, to},
+                  {kWaterline + 10, -0.7f, to}, {kWaterline + 10, -0.7f, z});
     }
     addSolidAlong(scenery, {{kWaterline - 2, 0, kSouth - 10}, {kWaterline - 2, 0, kNorth + 10}}, 1, 6);
     addPromenade(scenery);

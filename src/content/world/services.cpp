@@ -14,14 +14,6 @@ namespace kb {
 namespace services {
 namespace {
 
-/// Clockwise from above.
-Path outline(const Rect& area) {
-    return {{area.min.x, 0, area.min.y},
-            {area.min.x, 0, area.max.y},
-            {area.max.x, 0, area.max.y},
-            {area.max.x, 0, area.min.y}};
-}
-
 /// The yard's asphalt: along the road's line, a forecourt before the wash and the garage that the monorail's ramp comes
 /// down onto, a lane south to the foot of the ramp up, and a car park; grass and trees between.
 void addYard(Scenery& scenery) {
@@ -32,7 +24,7 @@ void addYard(Scenery& scenery) {
     const Rect rampFoot{{kYardEast, kYardSouth + 25}, {kRampFoot, kRampSouth}};
     const Rect park{{kYardWest + 30, kRoad - kSpine - 17}, {kYardWest + 230, kRoad - kSpine}};
     for (const Rect& area : {spine, forecourt, lane, rampFoot, park})
-        addPatch(scenery, outline(area), Surface::Asphalt);
+        addPatch(scenery, paths::loop(area, 0, 0), Surface::Asphalt);
 
     // Bays along the car park, a few of them taken.
     Random random = scenery.at({park.min.x, 0, park.min.y}).random();
@@ -83,7 +75,7 @@ void addServices(const SiteContext& site) {
     addMonorail(scenery, moving, site.hub);
     scenery.finish();
     moving.setActive(false);
-    addAreaTrigger(root, "GarageOnOff", kServices, 40).add<GarageOnOff>().Garage = moving;
+    addZone<GarageOnOff>(root, "GarageOnOff", kServices, 40, 0).Garage = moving;
 }
 
 }  // namespace world

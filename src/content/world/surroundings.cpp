@@ -15,7 +15,7 @@ void addSurroundings(Object& cityOff) {
                 random.range(70, 150));
     };
     const auto clearOf = [](Vec2 at) {
-        for (const Approach& region : {kMountainApproach, kGroundsApproach, kHighwayApproach}) {
+        for (const Approach& region : kRegionApproaches) {
             if (length(at - region.place) < 260) return false;
         }
         return true;
@@ -30,6 +30,13 @@ void addSurroundings(Object& cityOff) {
             const bool seaward = at.x > 0 && z > kSeaside.min.y - 100 && z < kSeaside.max.y + 100;
             if (clearOf(at) && !seaward) hill(at);
         }
+    }
+    // While the city is in memory no region lies beyond the tunnels: their far ends are the glare of daylight.
+    for (const Approach& region : kRegionApproaches) {
+        const Site mouth = scenery.at({region.place.x, 0, region.place.y}, region.heading);
+        mouth.draw(Skin::Lamp, rgb(0xEEF3F6))
+            .quad({-kTunnelHalfWidth, 0, -0.5f}, {-kTunnelHalfWidth, kTunnelHeight, -0.5f},
+                  {kTunnelHalfWidth, kTunnelHeight, -0.5f}, {kTunnelHalfWidth, 0, -0.5f});
     }
     scenery.finish();
 }

@@ -65,6 +65,9 @@ inline constexpr std::array kServicesApproaches{Approach{{700, -370}, 90, RoadKi
 inline constexpr Approach kMountainApproach{{-1700, 0}, 270, RoadKind::Ring};
 inline constexpr Approach kGroundsApproach{{0, 1200}, 0, RoadKind::Ring};
 inline constexpr Approach kHighwayApproach{{0, -1080}, 180, RoadKind::Ring};
+inline constexpr std::array kRegionApproaches{kMountainApproach, kGroundsApproach, kHighwayApproach};
+/// Each of those tunnels: from its portal on the city's side to the approach, and the road's room inside.
+inline constexpr float kTunnelLength = 60, kTunnelHalfWidth = 13.5f, kTunnelHeight = 7.5f;
 
 /// Everything that stays, regions apart, lies inside this; its edge is walled by hills and the sea. The city leaves its
 /// ring road by crossings at W2, B4, B0, E1 and E3, onto roads of two lanes each way.

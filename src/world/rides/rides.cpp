@@ -71,6 +71,20 @@ void MonorailUp::onTriggerExit(Collider& other) {
     if (const Ref<Object> carried = firstActive({ChildObject, ChildObject2})) carried->setParent(nullptr);
 }
 
+void PlatformGate::onStep() {
+    const bool in = ride->MoveSpeed == 0 && distance(ride->object().position(), stop->position()) < kStanding;
+    // As built, the barrier is up.
+    if (in || gate->state() == "GateOpen") gate->play(in ? "GateOpen" : "GateShut");
+    barrier->setEnabled(!in || gate->progress() < 1);
+}
+
+void ShedDoor::onFrame() {
+    const bool near = std::abs(dot(vehicle->position() - object().position(), object().forward())) < reach;
+    if (near == open_) return;
+    open_ = near;
+    door->play(near ? "DoorOpen" : "DoorShut");
+}
+
 void BoatMove::onFrame() {
     Boat->setPosition(Boat->position() + Boat->forward() * (Velocity * game().clock().frameTime()));
     if (Boat->localPosition().z >= kCourseEnd) Boat->setPosition(BoatOriginPosition->position());

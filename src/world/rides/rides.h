@@ -53,6 +53,35 @@ private:
     void onTriggerExit(Collider& other) override;
 };
 
+/// A platform's edge barrier, sunk while the ride stands at the platform and raised again as it leaves, so that nobody
+/// drives off the edge while the ride is away.
+class PlatformGate : public Component {
+public:
+    Ref<WaypointsTraveler> ride;
+    Ref<Object> stop;       ///< Where the ride stands at the platform.
+    Ref<Animator> gate;     ///< "GateOpen" sinks the barrier, "GateShut" raises it.
+    Ref<Collider> barrier;  ///< Solid unless the barrier is wholly sunk.
+
+private:
+    static constexpr float kStanding = 0.5f;  ///< Metres from the stop within which a still ride is in.
+
+    void onStep() override;
+};
+
+/// A shed's door that opens for a vehicle coming along the way through it and shuts again behind it: open while the
+/// vehicle's middle is within `reach` of the door, along the door's forward axis.
+class ShedDoor : public Component {
+public:
+    Ref<Object> vehicle;
+    Ref<Animator> door;  ///< "DoorOpen" and "DoorShut"; as built, it is shut.
+    float reach = 20;    ///< Metres: half the vehicle's length, and as far again as it goes while the door opens.
+
+private:
+    bool open_ = false;
+
+    void onFrame() override;
+};
+
 /// A ferry that runs forwards over a short course and starts it again.
 class BoatMove : public Component {
 public:

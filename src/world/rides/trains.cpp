@@ -1,7 +1,9 @@
 #include "world/rides/trains.h"
 
+#include "common/layers.h"
 #include "engine/game.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "world/props/world_props.h"
 
 namespace kb {
@@ -45,6 +47,26 @@ void TrainMove::onFrame() {
 void TrainMove::flash(bool left) {
     for (const Ref<Object>& lamp : {TrainLightLeft, TrainLightLeft2}) lamp->setActive(left);
     for (const Ref<Object>& lamp : {TrainLightRight, TrainLightRight2}) lamp->setActive(!left);
+}
+
+void BarrierArm::onStep() {
+    const bool down = gate->state() == "RailGateDown" && gate->progress() >= 1;
+    if (!down) {
+        bar->setEnabled(false);
+    } else if (!bar->enabled() && clear()) {
+        bar->setEnabled(true);
+    }
+}
+
+bool BarrierArm::clear() const {
+    constexpr LayerMask kVehicles = layerMask(Layer::MainCar, Layer::CarPart, Layer::AICar, Layer::Person);
+    PhysicsWorld& physics = scene().system<PhysicsWorld>();
+    const Object& pivot = gate->object();
+    for (const float drop : kDrops) {
+        const Vec3 from = pivot.position() - kUp * drop;
+        if (physics.raycast(from, pivot.right(), reach, kVehicles)) return false;
+    }
+    return true;
 }
 
 void TrainMove_Airport::onFrame() {

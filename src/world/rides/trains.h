@@ -31,6 +31,22 @@ private:
     void flash(bool left);
 };
 
+/// A barrier's arm that stops what drives at it while it is down. It comes down through whatever stands under it, and
+/// turns solid only once that has gone, so that it neither lands on a car nor throws one.
+class BarrierArm : public Component {
+public:
+    Ref<Animator> gate;  ///< Lowers the arm with its state "RailGateDown".
+    Ref<Collider> bar;   ///< A solid box where the lowered arm lies, switched on while it is down and clear.
+    float reach = 8;     ///< Metres from the pivot along its x to the arm's tip.
+
+private:
+    static constexpr float kDrops[] = {0, 0.5f};  // metres below the pivot of the rays cast along the arm
+
+    void onStep() override;
+    /// Nothing solid but scenery lies along the lowered arm.
+    bool clear() const;
+};
+
 /// Two airport trains that shuttle without a crossing, in opposite directions.
 class TrainMove_Airport : public Component {
 public:
