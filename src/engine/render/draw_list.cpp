@@ -22,10 +22,22 @@ std::vector<Placed> placeRenderers(Scene& scene) {
     const std::vector<MeshRenderer*>& renderers = MeshRenderer::runningIn(scene);
     placed.reserve(renderers.size());
     for (const MeshRenderer* renderer : renderers) {
-        if (!renderer->mesh || renderer->mesh->bounds().empty()) continue;
-        const Mat4 toWorld = renderer->object().drawnMatrix();
-        placed.push_back({renderer, toWorld, renderer->mesh->bounds().transformed(toWorld), renderer->drawDistance,
-                          1u << renderer->object().layer(), renderer->lowestQuality, renderer->castsShadows});
+        if (!renderer->mesh) continue;
+        const Mesh& mesh = *renderer->mesh;
+        const Object& object = renderer->object();
+        MeshRenderer::Placing& placing = renderer->placing_;
+        if (placing.betweenSteps || placing.mesh != &mesh || placing.meshVersion != mesh.version() ||
+            placing.moves != object.moves()) {
+            placing.betweenSteps = object.drawnBetweenSteps();
+            placing.toWorld = placing.betweenSteps ? object.drawnMatrix() : object.matrix();
+            placing.bounds = mesh.bounds().transformed(placing.toWorld);
+            placing.mesh = &mesh;
+            placing.meshVersion = mesh.version();
+            placing.moves = object.moves();
+        }
+        if (placing.bounds.empty()) continue;
+        placed.push_back({renderer, placing.toWorld, placing.bounds, renderer->drawDistance, 1u << object.layer(),
+                          renderer->lowestQuality, renderer->castsShadows});
     }
     return placed;
 }

@@ -117,6 +117,25 @@ TEST_F(DrawingTest, AFarTextureShowsTheMeanOfItsPixels) {
     }
 }
 
+TEST_F(DrawingTest, ARendererIsDrawnWhereverItsParentOrItsMeshTakesIt) {
+    Object& holder = scene().add("Holder", {0, 0, 4});
+    Object& child = holder.addChild("Square");
+    Mesh& mesh = child.add<MeshRenderer>(square(), materials::unlit(kRed)).ownMesh();
+    const auto shiftMesh = [&](float z) {
+        for (Vertex& vertex : mesh.editVertices()) vertex.position.z += z;
+    };
+    shiftMesh(-8);  // behind the camera
+    EXPECT_TRUE(shows(kBlack));
+    shiftMesh(8);
+    EXPECT_TRUE(shows(kRed));
+    holder.setPosition({0, 0, -4});
+    EXPECT_TRUE(shows(kBlack));
+    holder.setPosition({0, 0, 4});
+    EXPECT_TRUE(shows(kRed));
+    child.setLocalScale(Vec3(0));
+    EXPECT_TRUE(shows(kBlack));
+}
+
 TEST_F(DrawingTest, DecalsCoverTheGroundAndEachOtherInOrderFarFromTheOrigin) {
     const Vec3 far(900, 0, 900);
     camera.object().setPosition(far + Vec3(0, 1.5f, 0)).setRotation(euler(2, 31, 0));
