@@ -46,6 +46,16 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
                            {.solids = layers, .triggers = layers & ~space_->settings().zoneLayers});
 }
 
+std::vector<std::optional<RayHit>> PhysicsWorld::raycasts(std::span<const Vec3> origins, Vec3 direction,
+                                                          float maxDistance, LayerMask layers) {
+    const Vec3 unit = normalized(direction);
+    if (unit == kZero) return std::vector<std::optional<RayHit>>(origins.size());
+    space_->refresh();
+    std::vector<Ray> rays;
+    for (const Vec3 origin : origins) rays.push_back({origin, unit, maxDistance});
+    return space_->raycasts(rays, {.solids = layers, .triggers = layers & ~space_->settings().zoneLayers});
+}
+
 void PhysicsWorld::step() {
     simulate(scene_.game().clock().stepTime);
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/physics/collision.h"
 #include "engine/physics/internal/proxy_id.h"
@@ -27,6 +29,10 @@ public:
     /// The nearest collider along the ray, as the objects stand now. Rays hit triggers, except those on the zone
     /// layers, and ignore a collider that they start inside. The direction may have any length.
     std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers = kAllLayers);
+    /// The same as raycast() from each origin, by one search for all: for short rays close together, such as those
+    /// that lay a shadow on the ground.
+    std::vector<std::optional<RayHit>> raycasts(std::span<const Vec3> origins, Vec3 direction, float maxDistance,
+                                                LayerMask layers = kAllLayers);
     std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask layers = kAllLayers) {
         return raycast(from, to - from, distance(from, to), layers);
     }

@@ -17,23 +17,49 @@ bool Frustum::touches(const Bounds& box) const {
                                [&](Vec4 plane) { return dot(plane, middle) + dot(glm::abs(Vec3(plane)), reach) >= 0; });
 }
 
-void DrawList::collect(Scene& scene, const Query& query) {
+std::vector<Placed> placeRenderers(Scene& scene) {
+    std::vector<Placed> placed;
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::runningIn(scene);
+    placed.reserve(renderers.size());
+    for (const MeshRenderer* renderer : renderers) {
+        if (!renderer->mesh) continue;
+        const Mesh& mesh = *renderer->mesh;
+        const Object& object = renderer->object();
+        MeshRenderer::Placing& placing = renderer->placing_;
+        if (placing.betweenSteps || placing.mesh != &mesh || placing.meshVersion != mesh.version() ||
+            placing.moves != object.moves()) {
+            placing.betweenSteps = object.drawnBetweenSteps();
+            placing.toWorld = placing.betweenSteps ? object.drawnMatrix() : object.matrix();
+            placing.bounds = mesh.bounds().transformed(placing.toWorld);
+            placing.mesh = &mesh;
+            placing.meshVersion = mesh.version();
+            placing.moves = object.moves();
+        }
+        if (placing.bounds.empty()) continue;
+        placed.push_back({renderer, placing.toWorld, placing.bounds, renderer->drawDistance, 1u << object.layer(),
+                          renderer->lowestQuality, renderer->castsShadows});
+    }
+    return placed;
+}
+
+void DrawList::collect(std::span<const Placed> renderers, const Query& query) {
     for (auto* items : {&solids, &decals, &translucent}) items->clear();
     const Frustum frustum(query.worldToClip);
-    for (const MeshRenderer* renderer : MeshRenderer::runningIn(scene)) {
-        if (!renderer->mesh || renderer->mesh->bounds().empty() || renderer->lowestQuality > query.quality) continue;
-        if (!onLayers(*renderer, query.layerMask) || (query.shadowCastersOnly && !renderer->castsShadows)) continue;
+    const float distanceScale = detailAt(query.quality).distanceScale;
+    for (const Placed& placed : renderers) {
+        if (placed.lowestQuality > query.quality || !(query.layerMask & placed.layerBit)) continue;
+        if (query.shadowCastersOnly && !placed.castsShadows) continue;
+        const float gap = distanceTo(placed.bounds, query.eye) / distanceScale;
+        if (gap > placed.drawDistance || !frustum.touches(placed.bounds)) continue;
 
-        const Mat4 toWorld = renderer->object().drawnMatrix();
-        const Bounds bounds = renderer->mesh->bounds().transformed(toWorld);
-        const float gap = distanceTo(bounds, query.eye) / detailAt(query.quality).distanceScale;
-        if (gap > renderer->drawDistance || !frustum.touches(bounds)) continue;
-
-        const Mesh& mesh =
-            renderer->coarseMesh && gap > renderer->coarseDistance ? *renderer->coarseMesh : *renderer->mesh;
-        for (std::size_t slot = 0; slot < std::min(mesh.slots().size(), renderer->materials.size()); ++slot) {
-            const Material* material = renderer->materials[slot].get();
-            if (material) add({&mesh, slot, material, toWorld, bounds, distance(bounds.center(), query.eye)});
+        const MeshRenderer& renderer = *placed.renderer;
+        const Mesh& mesh = renderer.coarseMesh && gap > renderer.coarseDistance ? *renderer.coarseMesh : *renderer.mesh;
+        for (std::size_t slot = 0; slot < std::min(mesh.slots().size(), renderer.materials.size()); ++slot) {
+            const Material* material = renderer.materials[slot].get();
+            if (material) {
+                add({&mesh, slot, material, placed.toWorld, placed.bounds,
+                     distance(placed.bounds.center(), query.eye)});
+            }
         }
     }
 }

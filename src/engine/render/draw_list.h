@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/render/detail.h"
@@ -33,6 +34,21 @@ struct DrawItem {
     float distance = 0;  ///< From the eye to its middle.
 };
 
+/// A running mesh renderer with where it is drawn, and what each view tests it by.
+struct Placed {
+    const MeshRenderer* renderer;
+    Mat4 toWorld;
+    Bounds bounds;  ///< In the world.
+    float drawDistance;
+    std::uint32_t layerBit;
+    Quality lowestQuality;
+    bool castsShadows;
+};
+
+/// The scene's running mesh renderers that have something to draw, in the roster's order. Worked out once a frame,
+/// since every view of the frame (the screen's, each mirror's, each shadow cascade's) tests the same thousands.
+std::vector<Placed> placeRenderers(Scene& scene);
+
 /// What one view shows, in the order in which to draw it.
 struct DrawList {
     struct Query {
@@ -48,7 +64,7 @@ struct DrawList {
     std::vector<DrawItem> translucent;  ///< Far to near.
 
     /// Starts afresh, with the scene's mesh renderers.
-    void collect(Scene& scene, const Query& query);
+    void collect(std::span<const Placed> renderers, const Query& query);
     void add(const DrawItem& item);
     void sort();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -8,6 +9,8 @@
 #include "engine/render/roster.h"
 
 namespace kb {
+
+struct Placed;
 
 /// Draws a mesh at its object's place, while it is enabled.
 class MeshRenderer : public Rostered<MeshRenderer> {
@@ -38,6 +41,19 @@ public:
     Bounds bounds() const { return mesh ? mesh->bounds().transformed(object().matrix()) : Bounds{}; }
 
 private:
+    friend std::vector<Placed> placeRenderers(Scene& scene);
+
+    /// Where it was last drawn, kept while nothing has moved it or changed its mesh.
+    struct Placing {
+        const Mesh* mesh = nullptr;
+        unsigned meshVersion = 0;
+        std::uint64_t moves = 0;
+        bool betweenSteps = true;  ///< Then it is worked out afresh each frame.
+        Mat4 toWorld{1};
+        Bounds bounds;
+    };
+    mutable Placing placing_;
+
     template <class T>
     T& own(std::shared_ptr<T>& asset);
 

@@ -31,6 +31,11 @@ struct Picture {
     Rgba8& at(int x, int y) { return pixels[y * width + x]; }
     Rgba8 at(int x, int y) const { return pixels[y * width + x]; }
 
+    /// The next smaller level of a mipmap: half as wide and as high, rounded down but at least one pixel, each pixel
+    /// the mean of the two by two (or two, or one) that it covers. Means of straight alpha fringe; of premultiplied,
+    /// not.
+    Picture halved() const;
+
     static std::optional<Picture> load(const std::filesystem::path& png);
     [[nodiscard]] bool save(const std::filesystem::path& png) const;
 };

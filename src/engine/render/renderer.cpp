@@ -31,6 +31,7 @@ public:
         device_.stats = {};
         const Detail& detail = detailAt(quality);
         const std::vector<View> views = takeViews(scene);
+        worldPass_.place(scene);
         for (const View& view : views) {
             if (view.target) drawTarget(scene, view, quality);
         }

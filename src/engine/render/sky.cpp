@@ -79,7 +79,10 @@ Sky::Sky()
     for (const MaterialPtr& material : {plain_, light_, cloud_}) material->fogged = false;
 }
 
-std::vector<DrawItem> Sky::layers(const Environment& environment) {
+std::vector<DrawItem> Sky::layers(Environment environment) {
+    // Each view draws the fog in to its own far clip, and the sky does not show it: a mirror's view builds nothing
+    // anew.
+    environment.fogStart = environment.fogEnd = 0;
     if (built_ != environment) {
         built_ = environment;
         for (Mesh* mesh : {&dome_, &lights_, &clouds_, &hills_}) clearSprites(*mesh);

@@ -13,7 +13,7 @@ public:
     Sky();
 
     /// To be drawn in order, each over the one before. Good until the next call.
-    std::vector<DrawItem> layers(const Environment& environment);
+    std::vector<DrawItem> layers(Environment environment);
 
 private:
     void buildDome(const Environment& environment);

@@ -150,6 +150,10 @@ public:
     /// before, so something that follows it frame by frame should follow this.
     Mat4 drawnMatrix() const;
     Vec3 drawnPosition() const { return Vec3(drawnMatrix()[3]); }
+    /// Whether drawnMatrix() lies between two steps, and so may change from frame to frame though nothing moves.
+    bool drawnBetweenSteps() const;
+    /// Changes whenever the matrix may have changed since it was last worked out: for keeping what follows from it.
+    std::uint64_t moves() const { return moves_; }
     /// After a jump made inside a physics step: draws the object at its new place at once.
     void snap() { movedInStep_ = 0; }
 
@@ -187,6 +191,7 @@ private:
     mutable Mat4 matrix_{1};
     mutable Quat rotation_ = kNoRotation;
     mutable bool stale_ = true;  ///< Whether the two above need working out again.
+    std::uint64_t moves_ = 0;    ///< Counts each time that `stale_` is set.
 };
 
 }  // namespace kb

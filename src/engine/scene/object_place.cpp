@@ -54,6 +54,13 @@ Vec3 Object::scale() const {
     return parent_ ? parent_->scale() * localScale_ : kOne;
 }
 
+bool Object::drawnBetweenSteps() const {
+    for (const Object* mover = this; mover; mover = mover->parent()) {
+        if (mover->isBetweenSteps()) return true;
+    }
+    return false;
+}
+
 Mat4 Object::drawnMatrix() const {
     const Object* mover = this;
     while (mover && !mover->isBetweenSteps()) mover = mover->parent();
@@ -85,6 +92,7 @@ void Object::beforeMove() {
 void Object::markMoved() {
     if (stale_) return;  // then so is everything underneath
     stale_ = true;
+    ++moves_;
     for (PoseWatcher* watcher : watchers_) watcher->onMoved();
     for (const auto& child : children_) child->markMoved();
 }

@@ -1,3 +1,4 @@
+#include "engine/math/random.h"
 #include "engine/physics/physics_test.h"
 
 namespace kb {
@@ -71,6 +72,46 @@ TEST_F(RaycastTest, HeedsMasksAndZoneLayersAndSeesChangesAtOnce) {
     wall.setLocalScale({7, 1, 1});
     EXPECT_EQ(firstAhead(), "Wall");
     EXPECT_EQ(firstAhead(layerMask(9)), "nothing");
+}
+
+/// Rays that share one search of the trees strike what each would strike alone, among scenery, bodies and zones packed
+/// closely enough that their branches overlap.
+TEST_F(RaycastTest, RaysCastTogetherStrikeWhatEachStrikesAlone) {
+    Random random(7);
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 place(random.range(-6, 6), random.range(-1, 1), random.range(-6, 6));
+        const Vec3 size(random.range(0.05f, 2), random.range(0.05f, 0.6f), random.range(0.05f, 2));
+        const Quat turn = euler(random.range(-20, 20), random.range(0, 360), 0);
+        Object& thing = i % 7 == 0 ? addZone("Zone", place, size, turn) : addBox("Box", place, size, turn);
+        thing.setLayer(i % 3);
+        if (i % 11 == 0) thing.add<RigidBody>().useGravity = false;
+        if (i % 13 == 0) scene().add("Pyramid", place, turn).add<MeshCollider>(pyramidMesh());
+    }
+    frames();
+
+    int struck = 0;
+    for (int round = 0; round < 200; ++round) {
+        const Vec3 middle(random.range(-6, 6), random.range(1, 3), random.range(-6, 6));
+        const Vec3 down = normalized(Vec3(random.range(-0.3f, 0.3f), -1, random.range(-0.3f, 0.3f)));
+        std::vector<Vec3> origins;
+        for (int corner = 0; corner < 4; ++corner) {
+            origins.push_back(middle + Vec3(random.range(-1.5f, 1.5f), random.range(-0.2f, 0.2f), random.range(-2, 2)));
+        }
+        const float length = random.range(0.5f, 4);
+        const LayerMask layers = round % 4 == 0 ? kAllLayers : layerMask(round % 3);
+        const std::vector<std::optional<RayHit>> together = world().raycasts(origins, down, length, layers);
+        ASSERT_EQ(together.size(), origins.size());
+        for (std::size_t i = 0; i < origins.size(); ++i) {
+            const std::optional<RayHit> alone = world().raycast(origins[i], down, length, layers);
+            ASSERT_EQ(together[i].has_value(), alone.has_value());
+            if (!alone) continue;
+            ++struck;
+            EXPECT_EQ(together[i]->collider.get(), alone->collider.get());
+            EXPECT_EQ(together[i]->distance, alone->distance);
+            EXPECT_EQ(together[i]->normal, alone->normal);
+        }
+    }
+    EXPECT_GT(struck, 200);  // many rays strike something
 }
 
 }  // namespace

@@ -95,6 +95,47 @@ TEST_F(DrawingTest, ADrawnTextureLetsGoOfItsPixelsAndLooksTheSame) {
     EXPECT_EQ(kept->picture().pixels.size(), 64u);
 }
 
+/// Its mipmaps: stripes seen from afar blend, without a fringe where they are clear, whatever the texture's shape.
+TEST_F(DrawingTest, AFarTextureShowsTheMeanOfItsPixels) {
+    for (const glm::ivec2 size : {glm::ivec2(96, 64), glm::ivec2(90, 30), glm::ivec2(64, 1)}) {
+        const auto stripes = std::make_shared<Texture>(
+            Picture::generate(size.x, size.y, [&](Vec2 uv) { return int(uv.x * size.x) % 2 ? kRed : kClear; }));
+        const MaterialPtr material = materials::blended(kWhite, stripes);
+        material->shading = Shading::Unlit;
+        material->fogged = false;
+        // Four texels or more to a pixel, and some twenty at the smaller size.
+        for (const float halfSide : {0.25f, 0.05f}) {
+            Object& square = addSquare({0, 0, 1}, material, halfSide).object();
+            const float covered = halfSide * kSide / 2;  // pixels from its middle to an edge
+            for (const float x : {-0.5f, 0.0f, 0.5f}) {
+                const float along = 0.5f + x * covered / kSide;
+                SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at " << halfSide << ", " << x);
+                EXPECT_TRUE(near(seen({along, 0.5f}), {0.5f, 0, 0}, 0.06f));
+            }
+            square.destroy();
+        }
+    }
+}
+
+TEST_F(DrawingTest, ARendererIsDrawnWhereverItsParentOrItsMeshTakesIt) {
+    Object& holder = scene().add("Holder", {0, 0, 4});
+    Object& child = holder.addChild("Square");
+    Mesh& mesh = child.add<MeshRenderer>(square(), materials::unlit(kRed)).ownMesh();
+    const auto shiftMesh = [&](float z) {
+        for (Vertex& vertex : mesh.editVertices()) vertex.position.z += z;
+    };
+    shiftMesh(-8);  // behind the camera
+    EXPECT_TRUE(shows(kBlack));
+    shiftMesh(8);
+    EXPECT_TRUE(shows(kRed));
+    holder.setPosition({0, 0, -4});
+    EXPECT_TRUE(shows(kBlack));
+    holder.setPosition({0, 0, 4});
+    EXPECT_TRUE(shows(kRed));
+    child.setLocalScale(Vec3(0));
+    EXPECT_TRUE(shows(kBlack));
+}
+
 TEST_F(DrawingTest, DecalsCoverTheGroundAndEachOtherInOrderFarFromTheOrigin) {
     const Vec3 far(900, 0, 900);
     camera.object().setPosition(far + Vec3(0, 1.5f, 0)).setRotation(euler(2, 31, 0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/math/bounds.h"
@@ -42,7 +44,8 @@ public:
         insertedSinceBalance_ = 0;
     }
 
-    /// Visits the items in every branch whose bounds `wanted` accepts.
+    /// Visits the items in every branch whose bounds `wanted` accepts, in the same order each time while the tree
+    /// stays as it is. The visitor may also take the bounds that the tree keeps for the item, which contain its own.
     template <class Wanted, class Visitor>
     void search(const Wanted& wanted, const Visitor& visitor) const {
         if (tree_.m_root) search(*tree_.m_root, wanted, visitor);
@@ -55,8 +58,15 @@ private:
 
     template <class Wanted, class Visitor>
     static void search(const btDbvtNode& node, const Wanted& wanted, const Visitor& visitor) {
-        if (!wanted(Bounds{fromBullet(node.volume.Mins()), fromBullet(node.volume.Maxs())})) return;
-        if (node.isleaf()) return visitor(*static_cast<Item*>(node.data));
+        const Bounds bounds{fromBullet(node.volume.Mins()), fromBullet(node.volume.Maxs())};
+        if (!wanted(bounds)) return;
+        if (node.isleaf()) {
+            if constexpr (std::is_invocable_v<Visitor, Item&, const Bounds&>) {
+                return visitor(*static_cast<Item*>(node.data), bounds);
+            } else {
+                return visitor(*static_cast<Item*>(node.data));
+            }
+        }
         search(*node.childs[0], wanted, visitor);
         search(*node.childs[1], wanted, visitor);
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 
 #include "engine/physics/collision.h"
 #include "engine/physics/internal/body_proxy.h"
@@ -59,6 +60,9 @@ public:
         bool dynamicBodies = true;
     };
     std::optional<RayHit> raycast(Ray ray, const RayFilter& filter) const;
+    /// The same as raycast() for each, from one search of the trees: for short rays close together, such as a car's
+    /// wheels.
+    std::vector<std::optional<RayHit>> raycasts(std::span<const Ray> rays, const RayFilter& filter) const;
     /// Every trigger with everything that overlaps it, in order.
     std::vector<IdPair> triggerOverlaps() const;
 

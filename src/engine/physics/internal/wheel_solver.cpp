@@ -53,12 +53,9 @@ void WheelSolver::Push::setImpulse(BodyProxy& body, float total) {
 void WheelSolver::solve(BodyProxy& body, float stepTime) {
     wheels_.clear();
     mounts_.clear();
-    for (const ColliderProxy* collider : body.colliders()) {
-        WheelCollider* wheel = collider->wheel();
-        if (!wheel) continue;
-        findGround(*collider);
+    findGround(body);
+    for (WheelCollider* wheel : wheels_) {
         const Vec3 place = glm::conjugate(body.frame().rotation) * (wheel->mountPoint() - body.frame().position);
-        wheels_.push_back(wheel);
         mounts_.push_back({.place = {place.x, place.z}, .steerAngle = wheel->steerAngle});
     }
     if (wheels_.empty()) return;
@@ -90,22 +87,45 @@ void WheelSolver::solve(BodyProxy& body, float stepTime) {
         wheel->roll_ = std::fmod(wheel->roll_ + degrees(wheel->spin_) * stepTime, 360.f);
 }
 
-void WheelSolver::findGround(const ColliderProxy& proxy) const {
-    WheelCollider& wheel = *proxy.wheel();
-    wheel.lastExtension_ = wheel.extension();
-    wheel.stepped_ = true;
+void WheelSolver::findGround(BodyProxy& body) {
+    // The wheels look together, since their rays search the same few branches of the trees.
+    rays_.clear();
+    std::optional<LayerMask> layers;
+    for (const ColliderProxy* collider : body.colliders()) {
+        WheelCollider* wheel = collider->wheel();
+        if (!wheel) continue;
+        const LayerMask met = space_.settings().layers.metBy(collider->layer());
+        if (layers && *layers != met) {
+            lookDown(*layers);
+            rays_.clear();
+        }
+        layers = met;
+        wheel->lastExtension_ = wheel->extension();
+        wheel->stepped_ = true;
+        wheels_.push_back(wheel);
+        rays_.push_back({wheel->mountPoint(), -wheel->object().up(), wheel->radius + wheel->suspensionDistance});
+    }
+    if (layers) lookDown(*layers);
+}
 
-    const Vec3 up = wheel.object().up();
-    const std::optional<RayHit> ground =
-        space_.raycast({wheel.mountPoint(), -up, wheel.radius + wheel.suspensionDistance},
-                       {.solids = space_.settings().layers.metBy(proxy.layer()), .dynamicBodies = false});
-    if (!ground || dot(ground->normal, up) < kSteepestGround) return wheel.hit_.reset();
-
-    if (!wheel.hit_) wheel.hit_ = WheelHit{};  // else it keeps the last slips, which set the grip
-    wheel.hit_->collider = ground->collider;
-    wheel.hit_->point = ground->point;
-    wheel.hit_->normal = ground->normal;
-    wheel.groundDistance_ = ground->distance;
+/// For the last of `wheels_`, one for each of `rays_`.
+void WheelSolver::lookDown(LayerMask layers) {
+    const std::vector<std::optional<RayHit>> grounds =
+        space_.raycasts(rays_, {.solids = layers, .dynamicBodies = false});
+    const auto wheels = std::span(wheels_).last(rays_.size());
+    for (std::size_t i = 0; i < grounds.size(); ++i) {
+        WheelCollider& wheel = *wheels[i];
+        const std::optional<RayHit>& ground = grounds[i];
+        if (!ground || dot(ground->normal, -rays_[i].direction) < kSteepestGround) {
+            wheel.hit_.reset();
+            continue;
+        }
+        if (!wheel.hit_) wheel.hit_ = WheelHit{};  // else it keeps the last slips, which set the grip
+        wheel.hit_->collider = ground->collider;
+        wheel.hit_->point = ground->point;
+        wheel.hit_->normal = ground->normal;
+        wheel.groundDistance_ = ground->distance;
+    }
 }
 
 void WheelSolver::prepareSpring(BodyProxy& body, GroundedWheel& grounded, const WheelMount& mount,

@@ -45,7 +45,8 @@ private:
         Tyre tyre;
     };
 
-    void findGround(const ColliderProxy& proxy) const;
+    void findGround(BodyProxy& body);
+    void lookDown(LayerMask layers);
     void prepareSpring(BodyProxy& body, GroundedWheel& grounded, const WheelMount& mount, float stepTime) const;
     static void prepareTyre(BodyProxy& body, GroundedWheel& grounded, const WheelMount& mount, float stepTime);
     static Tyre drive(const WheelCollider& wheel, float groundSpeed, float tractionImpulse, float stepTime);
@@ -57,6 +58,7 @@ private:
     const Space& space_;
     // Of the body in hand; members only to save allocations.
     std::vector<WheelCollider*> wheels_;
+    std::vector<Ray> rays_;
     std::vector<WheelMount> mounts_;
     std::vector<GroundedWheel> grounded_;
 };

@@ -31,21 +31,25 @@ constexpr Lifetime kLifetimes[] = {
 struct TextureCopy : GpuCopy {
     explicit TextureCopy(Device& device) : name(device.make(Kind::Texture)) {}
 
+    /// Each level is made here rather than by the driver: a software rasteriser compiles a filter for every new shape
+    /// of texture that it makes mipmaps of, which can stall a frame for some 70 ms.
     void send(const Texture& texture) {
         const Picture& picture = texture.picture();
-        std::vector<Rgba8> pixels;
-        pixels.reserve(picture.pixels.size());
-        for (int y = picture.height - 1; y >= 0; --y) {
+        Picture level(picture.width, picture.height);
+        for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
-                Rgba8 pixel = picture.at(x, y);
+                Rgba8 pixel = picture.at(x, picture.height - 1 - y);
                 for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
-                pixels.push_back(pixel);
+                level.at(x, y) = pixel;
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
         mipmapped = texture.mipmapped;
-        if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        for (int index = 0;; ++index) {
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+            if (!mipmapped || (level.width == 1 && level.height == 1)) break;
+            level = level.halved();
+        }
     }
 
     GLenum minification(Filter filter) const {

@@ -55,12 +55,12 @@ void WorldPass::draw(Scene& scene, const View& view, const Detail& detail, const
     SurfacePass::Setting setting{view.worldToClip(size), view.pose.position, environmentFor(scene, view), detail};
     const Frustum frustum(setting.worldToClip);
     if (detail.shadows && setting.environment.sunColor.r > kFaintestSun) {
-        setting.shadows = &drawShadows(scene, view, setting);
+        setting.shadows = &drawShadows(view, setting);
     }
     setting.lamps = lampsFor(scene, setting.eye, frustum);
     setting.target = view.target.get();
 
-    list_.collect(scene, {setting.worldToClip, setting.eye, view.layerMask, detail.quality});
+    list_.collect(placed_, {setting.worldToClip, setting.eye, view.layerMask, detail.quality});
     addParticles(scene, view);
     addGlows(scene, view, frustum);
     list_.sort();
@@ -78,12 +78,12 @@ void WorldPass::draw(Scene& scene, const View& view, const Detail& detail, const
     surfaces_.end();
 }
 
-const ShadowMap& WorldPass::drawShadows(Scene& scene, const View& view, const SurfacePass::Setting& setting) {
+const ShadowMap& WorldPass::drawShadows(const View& view, const SurfacePass::Setting& setting) {
     if (!shadows_) shadows_ = std::make_unique<ShadowMap>(device_);
     shadows_->begin(view, setting.environment.toSun);
     for (int cascade = 0; cascade < ShadowMap::kCascades; ++cascade) {
         const Mat4& worldToClip = shadows_->worldToClip(cascade);
-        list_.collect(scene, {worldToClip, setting.eye, view.layerMask, setting.detail.quality, true});
+        list_.collect(placed_, {worldToClip, setting.eye, view.layerMask, setting.detail.quality, true});
         shadows_->select(cascade);
         surfaces_.begin({worldToClip, setting.eye, setting.environment, setting.detail, {}, nullptr, nullptr, true});
         surfaces_.draw(list_.solids);

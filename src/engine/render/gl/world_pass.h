@@ -11,10 +11,12 @@ class WorldPass {
 public:
     explicit WorldPass(Device& device);
 
+    /// Before the frame's first view: where the scene's renderers are drawn.
+    void place(Scene& scene) { placed_ = placeRenderers(scene); }
     void draw(Scene& scene, const View& view, const Detail& detail, const FrameBuffer& into);
 
 private:
-    const ShadowMap& drawShadows(Scene& scene, const View& view, const SurfacePass::Setting& setting);
+    const ShadowMap& drawShadows(const View& view, const SurfacePass::Setting& setting);
     void drawSky(const View& view, glm::ivec2 size, SurfacePass::Setting setting);
     void addParticles(Scene& scene, const View& view);
     void addGlows(Scene& scene, const View& view, const Frustum& frustum);
@@ -23,6 +25,7 @@ private:
     SurfacePass surfaces_{device_};
     std::unique_ptr<ShadowMap> shadows_;
     Sky sky_;
+    std::vector<Placed> placed_;
     DrawList list_;
     Mesh glows_;
     MaterialPtr halo_, puff_;
