@@ -39,14 +39,6 @@ void BikeRider::releaseAll() {
     throttle_.reset();
 }
 
-void BikeRider::place(Finger& finger, std::optional<Vec2> pixel) {
-    Input& input = play_.game.input();
-    if (pixel && !finger.at) input.fingerDown(finger.id, *pixel);
-    if (pixel && finger.at && *pixel != *finger.at) input.fingerMove(finger.id, *pixel);
-    if (!pixel && finger.at) input.fingerUp(finger.id, *finger.at);
-    finger.at = pixel;
-}
-
 Object& BikeRider::controlOf(BikeButton button) const {
     return *panel_->find(kControlNames[static_cast<int>(button)]);
 }

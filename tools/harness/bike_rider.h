@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "harness/finger.h"
 #include "harness/playtest.h"
 #include "harness/route.h"
 #include "presentation/bike_camera.h"
@@ -61,13 +62,7 @@ public:
     Path ahead(float metres) const;
 
 private:
-    struct Finger {
-        int id;
-        std::optional<Vec2> at;
-    };
-
-    /// Puts the finger down there, moves it there, or with no place lifts it.
-    void place(Finger& finger, std::optional<Vec2> pixel);
+    void place(Finger& finger, std::optional<Vec2> pixel) { finger.place(play_.game.input(), pixel); }
 
     Playtest& play_;
     Ref<BikeControl> bike_;

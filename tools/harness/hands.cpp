@@ -29,14 +29,6 @@ bool Hands::waitUntil(const std::function<bool()>& condition, float limit) {
     return condition();
 }
 
-void Hands::place(Finger& finger, std::optional<Vec2> pixel) {
-    Input& input = play_.game.input();
-    if (pixel && !finger.at) input.fingerDown(finger.id, *pixel);
-    if (pixel && finger.at && *pixel != *finger.at) input.fingerMove(finger.id, *pixel);
-    if (!pixel && finger.at) input.fingerUp(finger.id, *finger.at);
-    finger.at = pixel;
-}
-
 void Hands::hold(Finger& finger, Object& control, std::optional<Vec2> pixel) {
     const bool lost = finger.at && !control.get<Control>()->held();
     place(finger, lost ? std::nullopt : pixel);

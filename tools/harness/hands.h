@@ -4,6 +4,7 @@
 
 #include "car/car_controller.h"
 #include "drivescene/gear_swich.h"
+#include "harness/finger.h"
 #include "harness/playtest.h"
 
 namespace kb {
@@ -50,13 +51,7 @@ public:
     void moveStick(int gear);
 
 private:
-    struct Finger {
-        int id;
-        std::optional<Vec2> at;
-    };
-
-    /// Puts the finger down there, moves it there, or with no place lifts it.
-    void place(Finger& finger, std::optional<Vec2> pixel);
+    void place(Finger& finger, std::optional<Vec2> pixel) { finger.place(play_.game.input(), pixel); }
     /// The same, but first lifts a finger that the control has lost, as it does when a panel hides it.
     void hold(Finger& finger, Object& control, std::optional<Vec2> pixel);
     void stroke(const std::vector<Vec2>& pixels);

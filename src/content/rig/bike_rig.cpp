@@ -58,16 +58,9 @@ void buildWheelDust(Object& top) {
 /// A jet from the exhaust, lit only while the boost runs.
 Ref<ParticleSystem> addBoostFlame(Object& mainBody, Vec3 place, Color color) {
     Object& jet = mainBody.addChild("BoostFlame", place, euler(0, 180, 0));
-    return jet.add<ParticleSystem>(ParticleLook{.material = materials::additive(kWhite, makeSoftSpot()),
-                                                .playsOnEnable = true,
-                                                .rate = 0,
-                                                .lifetime = 0.16f,
-                                                .startSpeed = 5,
-                                                .startSize = 0.2f,
-                                                .startColor = color,
-                                                .spread = 5,
-                                                .growth = 0.4f,
-                                                .carried = true});
+    ParticleLook look = rig::exhaustJet(color);
+    look.rate = 0;
+    return jet.add<ParticleSystem>(look);
 }
 
 AudioSource& onBike(AudioSource& source) {

@@ -79,6 +79,23 @@ void addSide(const CarRig& rig, GearSwich& hub, Side side) {
     (side == kLeftSide ? hub.headlightL : hub.headlightR) = beam;
 }
 
+}  // namespace
+
+ParticleLook exhaustJet(Color color) {
+    return {.material = materials::additive(kWhite, makeSoftSpot()),
+            .playsOnEnable = true,
+            .rate = 120,
+            .lifetime = 0.14f,
+            .startSpeed = 5,
+            .startSize = 0.22f,
+            .startColor = color,
+            .spread = 4,
+            .growth = 0.4f,
+            .carried = true};
+}
+
+namespace {
+
 /// A jet from each exhaust, inactive.
 Object& addFlame(const CarRig& rig, std::string_view name, Color color) {
     Object& flame = rig.car->addChild(name).setActive(false);
@@ -86,16 +103,7 @@ Object& addFlame(const CarRig& rig, std::string_view name, Color color) {
         for (const Side side : {kLeftSide, kRightSide}) {
             Object& pipe = flame.addChild("Jet", onSide(exhaust, side), euler(0, 180, 0));
             pipe.add<Glow>(color.withAlpha(0.7f), 0.6f);
-            pipe.add<ParticleSystem>(ParticleLook{.material = materials::additive(kWhite, makeSoftSpot()),
-                                                  .playsOnEnable = true,
-                                                  .rate = 120,
-                                                  .lifetime = 0.14f,
-                                                  .startSpeed = 5,
-                                                  .startSize = 0.22f,
-                                                  .startColor = color,
-                                                  .spread = 4,
-                                                  .growth = 0.4f,
-                                                  .carried = true});
+            pipe.add<ParticleSystem>(exhaustJet(color));
         }
     }
     return flame;

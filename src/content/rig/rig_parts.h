@@ -4,6 +4,7 @@
 
 #include "content/rig/car_rig.h"
 #include "content/rig/fitting_places.h"
+#include "engine/render/particle_system.h"
 
 namespace kb::rig {
 
@@ -12,6 +13,8 @@ void addChassis(const CarRig& rig, const FittingPlaces& places);
 void addBeepers(const CarRig& rig, GearSwich& hub, const FittingPlaces& places);
 void addLamps(const CarRig& rig, GearSwich& hub);
 void addFlames(const CarRig& rig, GearSwich& hub);
+/// A flame blown back out of an exhaust pipe, along the object's z axis.
+ParticleLook exhaustJet(Color color);
 void addSounds(const CarRig& rig, GearSwich& hub);
 /// A soft dark patch that follows the vehicle over the ground: "<name>Shadow" in the set.
 void addShadow(Object& set, Object& vehicle, const VehicleLayout& layout);
