@@ -242,6 +242,13 @@ BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& s
     const Vec3 exhaust = mainBody.pointToLocal(root.pointToWorld(layout.exhausts.front()));
     control.bikeParticles.shiftParticle1 = addBoostFlame(mainBody, exhaust, rgb(0x4f8dff));
     control.bikeParticles.shiftParticle2 = addBoostFlame(mainBody, exhaust + Vec3(0, 0.02f, -0.05f), rgb(0xff8a3a));
+    // A motorbike rides with its headlamp lit, day and night.
+    bike.model.body->find("HeadLight")->setActive(true);
+    Light& headLamp =
+        bike.model.body->addChild("HeadLamp", layout.headLamp, euler(6, 0, 0)).add<Light>(LightKind::Spot);
+    headLamp.color = rgb(0x504d45);
+    headLamp.range = 40;
+    headLamp.intensity = 2.5f;
     Light& brakeLight = bike.model.body->addChild("BrakeLight", layout.tailLamp - kForward * 0.3f).add<Light>();
     // Lit, as the controller lights it, eight times as bright as this.
     brakeLight.color = rgb(0x3a0804);
