@@ -60,7 +60,8 @@ void BikeAnimation::onFrame() {
     const std::optional<RayHit> hit =
         scene().system<PhysicsWorld>().raycast(from.position(), direction, reach, ~layerMask(Layer::Ground));
     if (hit && bike.speed > kThrowSpeed && throws(*hit->collider)) throwOff();
-    if (timer == 0) sitOn();
+    // Seated once, the rider stays so until thrown: sitting down again every frame would change nothing.
+    if (timer == 0 && !seated_) sitOn();
 
     if (!animator->enabled()) return;
     steer = bike.speed > kThrowSpeed && grounded ? bike.steer : moveTowards(steer, 0, dt * 10);
@@ -78,6 +79,7 @@ void BikeAnimation::onFrame() {
 }
 
 void BikeAnimation::throwOff() {
+    seated_ = false;
     if (player->parent()) {
         crashSound->play();
         player->setParent(nullptr);
@@ -89,6 +91,7 @@ void BikeAnimation::throwOff() {
 }
 
 void BikeAnimation::sitOn() {
+    seated_ = true;
     animator->setEnabled(true);
     DisableRagdoll(false);
     Object& seat = *BikeScript->bikeSetting.MainBody;

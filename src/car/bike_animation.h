@@ -51,6 +51,7 @@ private:
 
     Ref<RigidBody> bikeRigidbody;
     Ref<BikeControl> BikeScript;
+    bool seated_ = false;
 };
 
 }  // namespace kb
