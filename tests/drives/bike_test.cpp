@@ -7,6 +7,7 @@
 #include "content/city/city_plan.h"
 #include "content/race_track/track_layout.h"
 #include "content/world/river_layout.h"
+#include "drives/region_drive.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/key_finger.h"
 #include "harness/bike_rider.h"
@@ -298,6 +299,22 @@ TEST(Bike, PausesGoesOnStartsAgainAndGoesHome) {
     ride.play.tap("CanvasBike/Panel/PauseBTn");
     ride.play.tap("CanvasBike/Panel/HOMEButton");
     EXPECT_TRUE(ride.play.waitUntil([&] { return ride.play.game.scene().name() == scenes::kShowroom; }, 10));
+}
+
+TEST(Bike, WaitsAtARegionsBoundaryAndRidesIntoTheMountain) {
+    BikeRide ride(30, kRegionYard, PlayMode::FreeDrive);
+    Scene& scene = ride.play.game.scene();
+    const Path& road = regions::mountainRoad();
+    const Vec3 at = ride.position();
+    const Path out = joined(inLane({Vec3(at.x, 0, at.z), road.front()}), inLane(paths::slice(road, 0, 60)));
+    (void)ride.rider.ride({.path = out, .speed = 40, .stopAtEnd = false, .timeLimit = 120});
+    EXPECT_EQ(ride.play.game.clock().timeScale, 0) << "halted at the boundary";
+    const Ref<Object> button = scene.find("CanvasBike/Panel/SummerBtn");
+    ASSERT_TRUE(button && button->activeInScene()) << "the wait panel on the bike's screen";
+    ride.play.tap("CanvasBike/Panel/SummerBtn");
+    ride.rider.frame();
+    EXPECT_TRUE(scene.find("SummerM(Clone)"));
+    EXPECT_EQ(ride.play.game.clock().timeScale, 1);
 }
 
 TEST(BikeGears, ManualGoesReverseNeutralFirstWithItsLockoutsAndTheLastGearStays) {
