@@ -71,6 +71,10 @@ std::span<const PaintPart> paintParts(int car) {
     }
 }
 
+bool hasPaintWave(int car) {
+    return keys::paint(car) && car != Car::Ferrari;
+}
+
 void paintVehicle(Object& body, int car, Color color) {
     for (Material* material : paintMaterials(body, car)) material->setColor("_MainColor", color);
 }

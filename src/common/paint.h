@@ -47,6 +47,8 @@ struct PaintPart {
 
 /// Empty for a vehicle that cannot be painted.
 std::span<const PaintPart> paintParts(int car);
+/// Whether a new colour sweeps over the vehicle in the showroom. Vehicle 10 changes its material set instead.
+bool hasPaintWave(int car);
 
 // In these `body` is the object that the paths start from. A part that it lacks is passed over.
 

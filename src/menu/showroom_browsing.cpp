@@ -1,5 +1,6 @@
 // Going from vehicle to vehicle, and which controls each one has.
 
+#include "common/paint.h"
 #include "common/settings.h"
 #include "engine/game.h"
 #include "menu/demo_manager.h"
@@ -44,10 +45,6 @@ constexpr VehicleControl kHints[] = {
     {Car::Camaro, &DemoManager::PromoCarTextCamaro},
     {Car::Mclaren, &DemoManager::GiftCarText},
 };
-
-bool hasPaintWave(int car) {
-    return keys::paint(car) && car != Car::Ferrari;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "content/sounds/effects.h"
 #include "engine/game.h"
 #include "engine/platform/links.h"
+#include "menu/color_wheel.h"
 #include "menu/gifts.h"
 
 namespace kb::menus {
@@ -102,6 +103,53 @@ void addPaintPanel(Object& view, DemoManager& manager) {
         addPanel(panel, "Drying", {}, {kNight.withAlpha(0.55f), theme::kPanel.radius}).object().setActive(false);
 }
 
+/// The palette's colours round a ring, by hue and then the greys; the factory paint is left to the colour buttons.
+constexpr int kWheelSwatches[] = {9, 12, 11, 8, 7, 6, 5, 4, 15, 14, 13, 10, 3, 2, 1};
+
+/// A ring of swatches that sweeps a colour over the vehicle on show without keeping it, opened by a button at the end
+/// of the colour buttons, and shown only for a vehicle that waves. It opens on the right, clear of the vehicle's nose,
+/// where the wave starts, and of the tallest hint.
+void addPaintWheel(Object& view, DemoManager& manager) {
+    constexpr float kDiameter = 290, kRingRadius = 112, kSwatchSize = 42, kButtonSize = 60;
+    constexpr float kArrowWidth = 80, kTallestHint = 172;
+    const Vec2 corner{-kMargin - kArrowWidth - 16, kMargin + kTallestHint + 12};
+
+    Object& holder = addRect(view, "PaintWheel", at(kBottomRight, corner, Vec2(kDiameter))).object().setActive(false);
+    auto& wheel = holder.add<ColorWheel>();
+    Image& ring = addPanel(holder, "Ring", {}, kSolidPanel.rounded());
+    wheel.rootTransform = ring.object();
+    addText(ring, "Caption", centred({150, 60}), term("menu.paint_wheel"),
+            {.size = 19, .bold = true, .align = kMiddle, .color = theme::kInk});
+    AudioSource& spray = sounds::addSource(holder, SoundEffect::Paint);
+    const Sprite gloss = art(view, "swatch");
+    for (const int swatch : kWheelSwatches) {
+        const int index = static_cast<int>(wheel.colors.size());
+        const float angle = glm::radians(360.0f * index / std::size(kWheelSwatches));
+        const Vec2 centre = kRingRadius * Vec2(std::sin(angle), std::cos(angle));
+        Image& chip = addShape(ring, std::to_string(index), around(kMiddle, centre, Vec2(kSwatchSize)),
+                               {kPalette[swatch], Shape::kRound, kWhite.withAlpha(0.3f), 1.5f});
+        addIcon(chip, "Gloss", {}, gloss);
+        auto& button = chip.object().add<Button>();
+        button.touchMargin = 3;
+        button.onClick.add(spray, &AudioSource::play);
+        wheel.colors.push_back(kPalette[swatch]);
+        wheel.colorTfs.push_back(chip.object());
+    }
+
+    const Sprite closed = art(view, "icons/paint_wheel"), open = art(view, "icons/close");
+    const Place place =
+        at(kBottomLeft, {kMargin + kPaletteSize.x - kButtonSize, kMargin + kBarHeight + 10}, Vec2(kButtonSize));
+    Button& button = addIconButton(view, "PaintWheelButton", place, closed, theme::kHudButton.rounded());
+    clicks(button);
+    auto& toggle = button.object().add<ColorBtn>();
+    toggle.keyoff = closed;
+    toggle.keyon = open;
+    toggle.keyobject = button.object().get<Image>();
+    toggle.ColorPal = holder;
+    button.onClick.add(toggle, &ColorBtn::ColorChk);
+    showWhile(button.object(), [&manager] { return hasPaintWave(manager.index()); });
+}
+
 /// In the confirm button's place. `watch` is for a vehicle that the promotional film grants.
 Object& addHint(Object& view, DemoManager& manager, std::string_view name, void (DemoManager::*watch)() = nullptr) {
     const float height = watch ? 172 : 124;
@@ -136,6 +184,7 @@ void addShowroomView(Canvas& canvas, DemoManager& manager) {
     Object& choosing = addRect(canvas, "Choose").object().setActive(false);
     manager.Carok = choosing;
     addPaintPanel(choosing, manager);
+    addPaintWheel(choosing, manager);
     Button& confirm = addAccentButton(
         choosing, "Confirm", at(kBottomRight, {-kMargin, kMargin}, {kSideWidth, kBarHeight}), term("menu.confirm"));
     confirm.onClick.add(manager, &DemoManager::CarSelectok);

@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "common/paint.h"
 #include "content/vehicles/vehicle_model.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/game.h"
 #include "engine/geometry/mesh_builder.h"
 #include "engine/render/environment.h"
 #include "engine/scene/assets.h"
+#include "menu/car_body_color.h"
 #include "menu/floor_reflection.h"
 
 namespace kb::menus {
@@ -126,6 +128,30 @@ void addShadow(Object& stand, const VehicleModel& model) {
     addSurface(stand, "Shadow", mesh, floorCoat(Decal::Shadow, patch));
 }
 
+/// Lets the paint wave start at "PaintPos", in front of the nose, reach the nose just after the tap, and leave the
+/// farthest corner of the body just before its time is out.
+void fitPaintWave(CarBodyColor& wave, const VehicleModel& model, float scale) {
+    constexpr float kArrival = 0.05f, kDeparture = 1.25f;  // seconds after the tap
+    constexpr float kBeyond = 0.15f;                       // metres outside the body
+    Object& start = *model.body->find("PaintPos");
+    const Vec3 from = start.localPosition();
+    const Bounds& body = model.layout.body;
+    const float nearest = length(from - glm::clamp(from, body.min, body.max)) * scale;
+    float farthest = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? body.max.x : body.min.x, corner & 2 ? body.max.y : body.min.y,
+                         corner & 4 ? body.max.z : body.min.z};
+        farthest = std::max(farthest, length(point - from) * scale);
+    }
+    // With b = 1 as the wave ends, its curve b³ runs from 0.44 to 1, and endOffset is where the front ends.
+    wave.duration = CarBodyColor::kLead + CarBodyColor::kRunTime;
+    const auto curve = [&](float time) { return std::pow((time + CarBodyColor::kLead) / wave.duration, 3.0f); };
+    const float span = (farthest - nearest + 2 * kBeyond) / (curve(kDeparture) - curve(kArrival));
+    wave.startOffset = nearest - kBeyond - curve(kArrival) * span;
+    wave.endOffset = wave.startOffset + span;
+    wave.startPoint = start;
+}
+
 ShowroomVehicle::Model buildOnStand(Object& vehicle, int car) {
     Object& stand = vehicle.addChild("Stand");
     Object& origin = stand.addChild("Car");
@@ -138,6 +164,7 @@ ShowroomVehicle::Model buildOnStand(Object& vehicle, int car) {
     const float scale =
         std::min({std::max(1.0f, kShortestOnShow / size.z), kLargestOnShow.y / size.y, kLargestOnShow.z / size.z});
     stand.setLocalScale(Vec3(scale)).setLocalPosition(kForward * (-model.layout.body.center().z * scale));
+    if (auto* wave = vehicle.tryGet<CarBodyColor>()) fitPaintWave(*wave, model, scale);
     return {model.body, model.plan->paint};
 }
 
@@ -162,9 +189,15 @@ Object& addStudio(Scene& scene) {
 }
 
 ShowroomVehicle& addDisplayVehicle(Object& turntable, int car) {
-    return turntable.addChild(fmt::format("Vehicle{}", car)).add<ShowroomVehicle>(car, [car](Object& vehicle) {
-        return buildOnStand(vehicle, car);
-    });
+    Object& object = turntable.addChild(fmt::format("Vehicle{}", car));
+    auto& vehicle = object.add<ShowroomVehicle>(car, [car](Object& vehicle) { return buildOnStand(vehicle, car); });
+    if (hasPaintWave(car)) {
+        auto& wave = object.add<CarBodyColor>();
+        wave.Thisone = object;
+        wave.setEnabled(false);
+        vehicle.paintWave = wave;
+    }
+    return vehicle;
 }
 
 Camera& addStudioCamera(Object& object) {
