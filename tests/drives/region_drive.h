@@ -70,10 +70,17 @@ public:
             ASSERT_TRUE(drive.driver.drive({.path = leg, .speed = speed, .stopAtEnd = false, .timeLimit = 200}));
         }
     }
+    /// Out of town along that region's road, `into` metres, to its boundary, which halts the drive and offers the
+    /// region's button.
+    void arriveAt(const Path& regionRoad, float into, float speed, std::string_view button) {
+        drive.driver.getReady();
+        driveToBoundary(outOfTown(regionRoad, into), speed);
+        EXPECT_TRUE(halted());
+        EXPECT_TRUE(shown(button));
+    }
     /// Out of town along that region's road to its boundary, and in by the button.
     void enter(const Path& regionRoad, std::string_view button, float speed) {
-        drive.driver.getReady();
-        driveToBoundary(outOfTown(regionRoad, 60), speed);
+        arriveAt(regionRoad, 60, speed, button);
         press(button);
     }
     /// Back into town from the boundary that halted the drive: the region gone, and the city back with the drive on.

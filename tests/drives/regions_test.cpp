@@ -16,12 +16,8 @@ using regions::mountainRoad;
 TEST(Regions, TheMountainInSummerIsDrivenToTheTopAndBackAndTheCityComesBack) {
     RegionDrive yard(0);
     ASSERT_TRUE(yard.cityShown());
-    yard.drive.driver.getReady();
-    yard.driveToBoundary(yard.outOfTown(mountainRoad(), 60), 40);
-
     // Halted, with the city gone, until the button is pressed.
-    EXPECT_TRUE(yard.halted());
-    EXPECT_TRUE(yard.shown("SummerBtn"));
+    yard.arriveAt(mountainRoad(), 60, 40, "SummerBtn");
     EXPECT_TRUE(yard.shown("SummerBtn/WinterBtn"));
     EXPECT_TRUE(yard.shown("WaitText"));
     EXPECT_FALSE(yard.has("CityOnOff(Clone)"));
@@ -46,10 +42,7 @@ TEST(Regions, TheMountainInSummerIsDrivenToTheTopAndBackAndTheCityComesBack) {
 
 TEST(Regions, TheHighwayTurnsRoundInItsLoopAndOnlyItsBoundaryAnswersTheWayBack) {
     RegionDrive yard(1);
-    yard.drive.driver.getReady();
-    yard.driveToBoundary(yard.outOfTown(highwayLanes(), 60), 60);
-    EXPECT_TRUE(yard.halted());
-    EXPECT_TRUE(yard.shown("CityHighWayBtn"));
+    yard.arriveAt(highwayLanes(), 60, 60, "CityHighWayBtn");
     EXPECT_FALSE(yard.shown("SummerBtn"));
     yard.press("CityHighWayBtn");
     ASSERT_TRUE(yard.has("CityHighWay(Clone)"));
@@ -67,10 +60,7 @@ TEST(Regions, TheHighwayTurnsRoundInItsLoopAndOnlyItsBoundaryAnswersTheWayBack) 
 
 TEST(Regions, TheGroundsWaitForTheButtonBeforeTheCityGoesAndAreDrivenRoundTheCourse) {
     RegionDrive yard(2);
-    yard.drive.driver.getReady();
-    yard.driveToBoundary(yard.outOfTown(groundsEntry(), 40), 40);
-    EXPECT_TRUE(yard.halted());
-    EXPECT_TRUE(yard.shown("GinungOnBtn"));
+    yard.arriveAt(groundsEntry(), 40, 40, "GinungOnBtn");
     EXPECT_TRUE(yard.cityShown());
     yard.press("GinungOnBtn");
     EXPECT_FALSE(yard.has("CityOnOff(Clone)"));

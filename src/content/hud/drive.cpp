@@ -1,7 +1,5 @@
 #include "content/hud/drive.h"
 
-#include <utility>
-
 #include "common/play_mode.h"
 #include "common/settings.h"
 #include "common/start_position.h"
@@ -64,6 +62,30 @@ BikeRig addBike(GearSwich& hub, CarRig& rig, const DriveSettings& settings) {
     return bike;
 }
 
+void addCarControls(GearSwich& hub, const CarRig& rig) {
+    using namespace hud;
+    addBelts(hub);
+    addSteeringWheel(hub, rig);
+    addSpeedometer(hub);
+    addDashboardSpeed(hub, rig);
+    addPedals(hub);
+    addGearLever(hub);
+    addGearStick(hub);
+    addSwitches(hub, rig);
+    addHelpLine(hub);
+}
+
+/// What only some vehicles have, and the hints that point at the controls.
+void addCarExtras(GearSwich& hub, const CarRig& rig) {
+    using namespace hud;
+    addPartButtons(hub, rig);
+    addHoverButton(hub, rig);
+    addNitroButton(hub, rig);
+    addHints(hub, rig);
+    addHandlingSliders(hub, rig.tuning);
+    addTyreButton(hub, rig.index);
+}
+
 /// From back to front.
 void addHud(GearSwich& hub, const CarRig& rig, const std::optional<BikeRig>& bike, const DriveSettings& settings) {
     using namespace hud;
@@ -77,29 +99,14 @@ void addHud(GearSwich& hub, const CarRig& rig, const std::optional<BikeRig>& bik
     // With the motorbike the car's controls are built all the same, hidden, since the hub keeps hold of them.
     hub.CanvasCar = addCanvas(scene, "CanvasCar", kControlOrder);
     hub.Panel = addRect(*hub.CanvasCar, "Panel").object();
-    addBelts(hub);
-    addSteeringWheel(hub, rig);
-    addSpeedometer(hub);
-    addDashboardSpeed(hub, rig);
-    addPedals(hub);
-    addGearLever(hub);
-    addGearStick(hub);
-    addSwitches(hub, rig);
-    addHelpLine(hub);
-    const Ref<Object> carPanel = hub.Panel;
-    if (bike) addBikeControls(hub, *bike);
+    addCarControls(hub, rig);
+    if (bike) {
+        addCarExtras(hub, rig);
+        addBikeControls(hub, *bike);  // whose panel becomes the hub's
+    }
     addReadouts(hub);
     hub.Displays = addRect(*hub.Panel, "Displays").object();
-    {
-        const Ref<Object> shared = std::exchange(hub.Panel, carPanel);
-        addPartButtons(hub, rig);
-        addHoverButton(hub, rig);
-        addNitroButton(hub, rig);
-        addHints(hub, rig);
-        addHandlingSliders(hub, rig.tuning);
-        addTyreButton(hub, rig.index);
-        hub.Panel = shared;
-    }
+    if (!bike) addCarExtras(hub, rig);  // over the scene's displays
     addPauseMenu(hub, settings);
 
     addCourseFaultPanel(hub, settings);

@@ -1,5 +1,7 @@
 #include "engine/physics/ragdoll.h"
 
+#include <array>
+
 #include "engine/physics/ball_joint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
@@ -92,28 +94,52 @@ void addRagdoll(const Humanoid& figure, const RagdollBuild& build) {
     addCollider<SphereCollider>(head, build.layer, build.headRadius, Vec3(0, build.headRadius * 0.9f, 0));
     addBall(head, trunk, kUp, {-50, 50}, {-35, 35}, {-40, 50});
 
-    for (const bool left : {true, false}) {
-        const Bone upperArm = left ? Bone::LeftUpperArm : Bone::RightUpperArm;
-        const Bone forearm = left ? Bone::LeftForearm : Bone::RightForearm;
-        const Bone hand = left ? Bone::LeftHand : Bone::RightHand;
-        RigidBody& arm = addSegment(bone(upperArm), share(2.8f));
-        addLimbCapsule(bone(upperArm), gap(upperArm, forearm), build.armRadius, build.layer);
-        addBall(bone(upperArm), trunk, -kUp, {-60, 60}, {-80, 80}, {-60, 130});
-        addSegment(bone(forearm), share(2.2f));
-        addLimbCapsule(bone(forearm), gap(forearm, hand), build.armRadius * 0.85f, build.layer);
-        addCollider<BoxCollider>(bone(hand), build.layer, Vec3(0.04f, 0.16f, 0.09f), Vec3(0, -0.07f, 0));
-        addHinge(bone(forearm), arm, {-145, 0});
-
-        const Bone thigh = left ? Bone::LeftThigh : Bone::RightThigh;
-        const Bone shin = left ? Bone::LeftShin : Bone::RightShin;
-        const Bone foot = left ? Bone::LeftFoot : Bone::RightFoot;
-        RigidBody& upperLeg = addSegment(bone(thigh), share(10));
-        addLimbCapsule(bone(thigh), gap(thigh, shin), build.legRadius, build.layer);
-        addBall(bone(thigh), pelvis, -kUp, {-30, 30}, {-40, 40}, {-30, 120});
-        addSegment(bone(shin), share(6.5f));
-        addLimbCapsule(bone(shin), gap(shin, foot), build.legRadius * 0.8f, build.layer);
-        addCollider<BoxCollider>(bone(foot), build.layer, Vec3(0.1f, 0.08f, 0.26f), Vec3(0, -0.04f, 0.06f));
-        addHinge(bone(shin), upperLeg, {0, 140});
+    // An arm hangs from the chest, a leg from the pelvis: a ball at the top, a hinge at the middle, and the end (hand
+    // or foot) a box on the middle segment.
+    struct Limb {
+        std::array<LimbBones, 2> sides;
+        RigidBody& from;
+        float radius, middleTaper;
+        float upperShare, middleShare;  ///< Of the mass, in per cent.
+        JointLimits twist, swing, lift, bend;
+        Vec3 endSize, endCenter;
+    };
+    const Limb limbs[] = {
+        {.sides = {bonesOf(kb::Limb::LeftHand), bonesOf(kb::Limb::RightHand)},
+         .from = trunk,
+         .radius = build.armRadius,
+         .middleTaper = 0.85f,
+         .upperShare = 2.8f,
+         .middleShare = 2.2f,
+         .twist = {-60, 60},
+         .swing = {-80, 80},
+         .lift = {-60, 130},
+         .bend = {-145, 0},
+         .endSize = {0.04f, 0.16f, 0.09f},
+         .endCenter = {0, -0.07f, 0}},
+        {.sides = {bonesOf(kb::Limb::LeftFoot), bonesOf(kb::Limb::RightFoot)},
+         .from = pelvis,
+         .radius = build.legRadius,
+         .middleTaper = 0.8f,
+         .upperShare = 10,
+         .middleShare = 6.5f,
+         .twist = {-30, 30},
+         .swing = {-40, 40},
+         .lift = {-30, 120},
+         .bend = {0, 140},
+         .endSize = {0.1f, 0.08f, 0.26f},
+         .endCenter = {0, -0.04f, 0.06f}},
+    };
+    for (const Limb& limb : limbs) {
+        for (const auto& [upper, middle, end] : limb.sides) {
+            RigidBody& top = addSegment(bone(upper), share(limb.upperShare));
+            addLimbCapsule(bone(upper), gap(upper, middle), limb.radius, build.layer);
+            addBall(bone(upper), limb.from, -kUp, limb.twist, limb.swing, limb.lift);
+            addSegment(bone(middle), share(limb.middleShare));
+            addLimbCapsule(bone(middle), gap(middle, end), limb.radius * limb.middleTaper, build.layer);
+            addCollider<BoxCollider>(bone(end), build.layer, limb.endSize, limb.endCenter);
+            addHinge(bone(middle), top, limb.bend);
+        }
     }
 }
 

@@ -137,22 +137,13 @@ void addMechanics(Assembly& bike) {
                               guard, {.closed = true, .creaseAngle = 60});
 }
 
-/// A police pair on a short mast behind the seat: "LightBar", with the lit lenses "Red" and "Blue" under it, hidden.
+/// A police pair on a short mast behind the seat: "LightBar", always shown, with its two lit lenses under it.
 void addLightBar(Assembly& bike) {
     constexpr Vec3 kMast{0, 0.98f, -0.78f}, kCenter{0, 1.16f, -0.8f};
     Part& bar = bike.part("LightBar").hingedAt(kCenter);
     bar.single(kPiano).cylinder(kMast, kCenter - kUp * 0.03f, 0.012f, 5);
     bar.single(kPiano).roundedBox(kCenter - kUp * 0.03f, {0.3f, 0.03f, 0.07f}, 0.01f);
-    for (const auto& [name, x, color] :
-         {std::tuple{"LightBar/Red", -0.075f, rgb(0xff2020)}, {"LightBar/Blue", 0.075f, rgb(0x2a6bff)}}) {
-        const Vec3 lens = kCenter + Vec3(x, 0.012f, 0);
-        bar.single({Finish::Gloss, color.shaded(0.6f)}).roundedBox(lens, {0.13f, 0.045f, 0.06f}, 0.015f);
-        bike.part(name)
-            .hingedAt(lens)
-            .hide()
-            .single({Finish::Glow, color})
-            .roundedBox(lens, {0.14f, 0.05f, 0.07f}, 0.015f);
-    }
+    addLightBarLenses(bike, bar, kCenter, 0.075f, {0.13f, 0.045f, 0.06f}, 0.015f);
 }
 
 void addWheel(Part& wheel, float halfWidth) {

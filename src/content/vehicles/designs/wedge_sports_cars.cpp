@@ -120,16 +120,7 @@ void addLightBar(Coachwork& car, Vec3 center) {
     Part& bar = car.part("LightBar").hingedAt(center).hide();
     bar.single(kPiano).roundedBox(center - kUp * 0.04f, {0.86f, 0.05f, 0.2f}, 0.02f);
     bar.mirrored(kPiano).box(center + Vec3(0.36f, -0.09f, 0), {0.04f, 0.08f, 0.12f});
-    for (const auto& [name, x, color] :
-         {std::tuple{"LightBar/Red", -0.215f, rgb(0xff2020)}, {"LightBar/Blue", 0.215f, rgb(0x2a6bff)}}) {
-        const Vec3 lens = center + Vec3(x, 0.015f, 0);
-        bar.single({Finish::Gloss, color.shaded(0.6f)}).roundedBox(lens, {0.4f, 0.07f, 0.17f}, 0.025f);
-        car.part(name)
-            .hingedAt(lens)
-            .hide()
-            .single({Finish::Glow, color})
-            .roundedBox(lens, {0.41f, 0.08f, 0.18f}, 0.025f);
-    }
+    addLightBarLenses(car, bar, center, 0.215f, {0.4f, 0.07f, 0.17f}, 0.025f);
 }
 
 /// Both racers have the roof ("Body03") and the open deck ("Body04"), and show one of them.

@@ -2,6 +2,8 @@
 
 // The pieces that are fitted to a body rather than cut from it.
 
+#include <tuple>
+
 #include "content/vehicles/kit/coachwork.h"
 
 namespace kb {
@@ -13,6 +15,19 @@ inline constexpr Rect kRouteSign{{0.5f, 0.78f}, {1, 1}};
 inline constexpr Rect kInstruments{{0, 0}, {0.625f, 0.5f}};
 inline constexpr Rect kScreen{{0.625f, 0}, {1, 0.5f}};
 }  // namespace details
+
+/// The red lens and the blue of a light bar, each on `bar` over its dark glass, with its lit twin "LightBar/Red" or
+/// "LightBar/Blue" hidden in the same place: `apart` is how far each lies from `center` to its side. `Vehicle` is the
+/// coachwork or the assembly that the bar belongs to.
+template <class Vehicle>
+void addLightBarLenses(Vehicle& vehicle, Part& bar, Vec3 center, float apart, Vec3 size, float rounding) {
+    for (const auto& [name, x, color] :
+         {std::tuple{"LightBar/Red", -apart, rgb(0xff2020)}, {"LightBar/Blue", apart, rgb(0x2a6bff)}}) {
+        const Vec3 lens = center + Vec3(x, size.y / 4, 0);
+        bar.single({Finish::Gloss, color.shaded(0.6f)}).roundedBox(lens, size, rounding);
+        vehicle.part(name).hingedAt(lens).hide().single({Finish::Glow, color}).roundedBox(lens, size + 0.01f, rounding);
+    }
+}
 
 struct LampLook {
     Coat lens;
