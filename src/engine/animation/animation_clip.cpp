@@ -40,6 +40,20 @@ AnimationClip& AnimationClip::event(float time, std::function<void()> call) {
     return lasting(time);
 }
 
+AnimationClip& AnimationClip::curve(std::string_view parameter, Curve<float> curve) {
+    if (curve.empty()) return *this;
+    lasting(curve.back().time);
+    curves_.push_back({std::string(parameter), std::move(curve)});
+    return *this;
+}
+
+AnimationClip& AnimationClip::travel(Curve<Vec3> curve) {
+    if (curve.empty()) return *this;
+    lasting(curve.back().time);
+    travel_ = std::move(curve);
+    return *this;
+}
+
 AnimationClip& AnimationClip::loop() {
     loops_ = true;
     return *this;

@@ -34,6 +34,12 @@ public:
     AnimationClip& value(std::function<void(float)> set, Curve<float> curve);
     /// Called whenever play passes that time, in either direction.
     AnimationClip& event(float time, std::function<void()> call);
+    /// A float that the animator keeps in its parameter of that name while the clip plays, weighted as the clip is in
+    /// the pose: what a footfall or a foot's hold on the ground is at each moment.
+    AnimationClip& curve(std::string_view parameter, Curve<float> curve);
+    /// How far the figure has come along its own axes since the clip began. The animator moves nothing by it: it
+    /// reports each frame's share (Animator::deltaPosition), for the body to be moved as it will.
+    AnimationClip& travel(Curve<Vec3> curve);
 
     /// Starts again at the end instead of holding the last pose.
     AnimationClip& loop();
@@ -62,6 +68,10 @@ private:
         float time;
         std::function<void()> call;
     };
+    struct NamedCurve {
+        std::string parameter;
+        Curve<float> curve;
+    };
 
     AnimationClip& addTrack(std::string_view path, Channel channel, Curve<Vec3> curve);
     /// From the time of play to the time of the keyframes, and back.
@@ -70,6 +80,8 @@ private:
     std::vector<ObjectTrack> objectTracks_;
     std::vector<ValueTrack> valueTracks_;
     std::vector<TimedEvent> events_;  ///< In order of time.
+    std::vector<NamedCurve> curves_;
+    Curve<Vec3> travel_;  ///< Empty for none.
     float length_ = 0;
     bool loops_ = false;
     bool reversed_ = false;

@@ -35,6 +35,7 @@ private:
 
 Animator& Animator::addState(std::string_view name, AnimationClip clip, std::string_view speedParameter) {
     states_.push_back({std::string(name), {}, std::string(speedParameter), {}});
+    learn(clip);
     states_.back().motions.push_back({0, std::move(clip), {}});
     return *this;
 }
@@ -43,8 +44,18 @@ Animator& Animator::addBlendState(std::string_view name, std::string_view parame
                                   std::vector<std::pair<float, AnimationClip>> clips) {
     if (clips.empty()) clips.emplace_back();
     states_.push_back({std::string(name), {}, {}, std::string(parameter)});
-    for (auto& [at, clip] : clips) states_.back().motions.push_back({at, std::move(clip), {}});
+    for (auto& [at, clip] : clips) {
+        learn(clip);
+        states_.back().motions.push_back({at, std::move(clip), {}});
+    }
     return *this;
+}
+
+void Animator::learn(const AnimationClip& clip) {
+    travels_ = travels_ || !clip.travel_.empty();
+    for (const auto& [parameter, curve] : clip.curves_) {
+        if (std::ranges::find(curveNames_, parameter) == curveNames_.end()) curveNames_.push_back(parameter);
+    }
 }
 
 Animator& Animator::addDefaultState(std::string_view name, AnimationClip clip) {
@@ -169,6 +180,7 @@ void Animator::wake() {
 
 void Animator::update() {
     busy_ = human_;
+    delta_ = kZero;
     takeTransition(false);
     if (human_) {
         for (std::size_t i = 0; i < kBoneCount; ++i)
@@ -197,6 +209,7 @@ void Animator::update() {
         busy_ = true;
     }
     pose(*current_, time_);
+    follow();
     placeLimbs();
     if (ended && entryCount_ == entry) takeTransition(true);
 }

@@ -23,6 +23,17 @@ struct Condition {
     float value = 0;
 };
 
+class Animator;
+
+/// A component on an animator's object that moves the body by the clips' travel, once the frame's pose is set.
+class MotionTaker {
+public:
+    virtual void onAnimatorMove(Animator& animator) = 0;
+
+protected:
+    ~MotionTaker() = default;
+};
+
 /// Plays one of its named states at a time on the objects under it:
 ///
 ///     door.add<Animator>().addState("Open", swing).addState("Shut", swing.reversed());
@@ -67,6 +78,14 @@ public:
     void setLimbGoal(Limb limb, Vec3 position, Quat rotation);
     void setLimbWeights(Limb limb, float position, float rotation);
     const LimbGoal& limbGoal(Limb limb) const { return limbs_[static_cast<std::size_t>(limb)]; }
+
+    // Travel and curves
+
+    /// Moves its own object by the clips' travel each frame. Otherwise that is only reported: to each MotionTaker on
+    /// this object, and by deltaPosition.
+    bool applyRootMotion = false;
+    /// How far, in the world, the clips' travel went in the last frame, mixed as the pose is.
+    Vec3 deltaPosition() const { return delta_; }
 
     // Playing. An unknown state is recorded as a miss and changes nothing.
 
@@ -115,6 +134,8 @@ private:
         float at = 0;  ///< The blend parameter's value at which it plays alone.
         AnimationClip clip;
         std::vector<const Target*> targets;  ///< One for each object track, found when the state first plays.
+        float travelTime = 0;                ///< Where its travel was last measured from,
+        unsigned travelEntry = ~0u;          ///< in the entry that counted then.
     };
     struct State {
         std::string name;
@@ -173,6 +194,18 @@ private:
     static void apply(const Target& target, AnimationClip::Channel channel, Vec3 value);
     void restoreTargets();
     void placeLimbs();
+    /// The one or two clips of a state that its blend parameter mixes, and the share of the second.
+    struct Mix {
+        Motion* low;
+        Motion* high;  ///< Null for none.
+        float share;
+    };
+    Mix mixOf(State& state);
+    /// Notes what the clip publishes.
+    void learn(const AnimationClip& clip);
+    /// The curves' parameters and the frame's travel, from the clips as they are mixed.
+    void follow();
+    Vec3 travelSince(Motion& motion, float time);
 
     std::deque<State> states_;
     std::vector<Transition> transitions_;
@@ -186,6 +219,9 @@ private:
     std::array<Pose, kBoneCount> builtBones_;
     std::array<LimbGoal, kLimbCount> limbs_;
     bool human_ = false;
+    std::vector<std::string> curveNames_;  ///< Of every clip's curves, each once.
+    bool travels_ = false;                 ///< Some clip has travel.
+    Vec3 delta_ = kZero;
     float time_ = 0;
     float speed_ = 1;
     unsigned entryCount_ = 0;  ///< Shows whether an event has changed the state under our feet.

@@ -68,25 +68,71 @@ void Animator::sample(State& state, float time, std::vector<Local>& locals) {
     locals.assign(targets_.size(), {});
     for (const auto& [path, built] : targets_) locals[built.index] = {built.pose.position, built.pose.rotation};
 
-    std::vector<Motion>& motions = state.motions;
-    const float value = state.blendParameter.empty() ? motions.front().at : getFloat(state.blendParameter);
-    const auto next = std::ranges::find_if(motions, [&](const Motion& motion) { return motion.at > value; });
-    if (next == motions.begin() || next == motions.end()) {
-        sample(next == motions.end() ? motions.back() : motions.front(), time, locals);
-        return;
-    }
-    Motion& low = *(next - 1);
-    sample(low, time, locals);
+    const Mix mix = mixOf(state);
+    sample(*mix.low, time, locals);
+    if (!mix.high) return;
     std::vector<Local> high(locals.size());
     for (const auto& [path, built] : targets_) high[built.index] = {built.pose.position, built.pose.rotation};
-    sample(*next, time * next->clip.length() / std::max(state.clip().length(), 1e-6f), high);
-    const float share = inverseLerp(low.at, next->at, value);
+    sample(*mix.high, time * mix.high->clip.length() / std::max(state.clip().length(), 1e-6f), high);
     for (std::size_t i = 0; i < locals.size(); ++i) {
-        locals[i].position = lerp(locals[i].position, high[i].position, share);
-        locals[i].rotation = slerp(locals[i].rotation, high[i].rotation, share);
+        locals[i].position = lerp(locals[i].position, high[i].position, mix.share);
+        locals[i].rotation = slerp(locals[i].rotation, high[i].rotation, mix.share);
         locals[i].moved = locals[i].moved || high[i].moved;
         locals[i].turned = locals[i].turned || high[i].turned;
     }
+}
+
+Animator::Mix Animator::mixOf(State& state) {
+    std::vector<Motion>& motions = state.motions;
+    const float value = state.blendParameter.empty() ? motions.front().at : getFloat(state.blendParameter);
+    const auto next = std::ranges::find_if(motions, [&](const Motion& motion) { return motion.at > value; });
+    if (next == motions.begin()) return {&motions.front(), nullptr, 0};
+    if (next == motions.end()) return {&motions.back(), nullptr, 0};
+    return {&*(next - 1), &*next, inverseLerp((next - 1)->at, next->at, value)};
+}
+
+void Animator::follow() {
+    if (curveNames_.empty() && !travels_) return;
+    for (const std::string& name : curveNames_) parameters_[name].value = 0;
+    Vec3 travel = kZero;
+    const auto take = [&](State& state, float time, float weight) {
+        const Mix mix = mixOf(state);
+        const auto one = [&](Motion& motion, float motionTime, float share) {
+            const AnimationClip& clip = motion.clip;
+            for (const auto& [name, curve] : clip.curves_)
+                parameters_.find(name)->second.value += share * valueAt(curve, clip.keyTime(motionTime));
+            if (!clip.travel_.empty()) travel += travelSince(motion, motionTime) * share;
+        };
+        one(*mix.low, time, weight * (1 - mix.share));
+        if (mix.high)
+            one(*mix.high, time * mix.high->clip.length() / std::max(state.clip().length(), 1e-6f), weight * mix.share);
+    };
+    const float share = fade_.state && fade_.state != current_ ? fade_.elapsed / fade_.seconds : 1;
+    if (share < 1) take(*fade_.state, fade_.time, 1 - share);
+    take(*current_, time_, share);
+    delta_ = object().pointToWorld(travel) - object().position();
+    if (delta_ == kZero) return;
+    if (applyRootMotion) object().setPosition(object().position() + delta_);
+    const auto askToMove = [&](Component& component) {
+        auto* taker = dynamic_cast<MotionTaker*>(&component);
+        if (taker && component.running()) component.guarded("root motion", [&] { taker->onAnimatorMove(*this); });
+    };
+    for (const auto& component : object().components()) askToMove(*component);
+}
+
+/// Across a loop's end the travel goes on from the start, as a walk does.
+Vec3 Animator::travelSince(Motion& motion, float time) {
+    const AnimationClip& clip = motion.clip;
+    const Curve<Vec3>& curve = clip.travel_;
+    const float now = clip.keyTime(time);
+    const float before = std::exchange(motion.travelTime, now);
+    if (std::exchange(motion.travelEntry, entryCount_) != entryCount_) return kZero;
+    const float length = clip.length();
+    const Vec3 lap = valueAt(curve, length) - valueAt(curve, 0);
+    Vec3 moved = valueAt(curve, now) - valueAt(curve, before);
+    if (clip.loops_ && now < before - length / 2) moved += lap;
+    if (clip.loops_ && now > before + length / 2) moved -= lap;
+    return moved;
 }
 
 void Animator::sample(Motion& motion, float time, std::vector<Local>& locals) {

@@ -164,5 +164,42 @@ TEST_F(AnimatorTest, ACrossFadeGivesWayFromTheOldPoseToTheNew) {
     EXPECT_NEAR(height(), 1, 0.1f);
 }
 
+TEST_F(AnimatorTest, TravelIsReportedAcrossLoopsAlongTheObjectsAxesAndMixedAsThePoseIs) {
+    const auto walk = [](float metres) {
+        return AnimationClip().travel({{0, kZero}, {1, kForward * metres, Ease::Linear}}).loop();
+    };
+    struct Taker : Component, MotionTaker {
+        Vec3 moved = kZero;
+        void onAnimatorMove(Animator& animator) override { moved += animator.deltaPosition(); }
+    };
+    auto& taker = car.add<Taker>();
+    car.setRotation(euler(0, 90, 0));
+    animator.addBlendState("Go", "speed", {{0, walk(1.5f)}, {1, walk(3)}});
+    animator.play("Go");
+    run(2.5f);
+    EXPECT_NEAR(taker.moved.x, 3.75f, 0.1f) << "1.5 m a second through two loop ends, turned with the object";
+    EXPECT_NEAR(taker.moved.z, 0, 1e-3f);
+    EXPECT_EQ(car.position(), kZero) << "nothing is moved unless asked";
+    animator.setFloat("speed", 0.5f);
+    animator.applyRootMotion = true;
+    run(1);
+    EXPECT_NEAR(car.position().x, 2.25f, 0.1f);
+}
+
+TEST_F(AnimatorTest, CurvesAreKeptInParametersAndFadeWithTheirClips) {
+    const AnimationClip step = AnimationClip().curve("FootstepCurve", {{0, 1}, {1, 1}}).loop();
+    animator.addDefaultState("Stand", {}).addState("Walk", step);
+    run(0.1f);
+    EXPECT_EQ(animator.getFloat("FootstepCurve"), 0);
+    animator.crossFade("Walk", 1);
+    run(0.5f);
+    EXPECT_NEAR(animator.getFloat("FootstepCurve"), 0.5f, 0.05f) << "half way through the fade";
+    run(0.6f);
+    EXPECT_EQ(animator.getFloat("FootstepCurve"), 1);
+    animator.play("Stand");
+    run(0.1f);
+    EXPECT_EQ(animator.getFloat("FootstepCurve"), 0) << "a state without the curve gives 0";
+}
+
 }  // namespace
 }  // namespace kb
