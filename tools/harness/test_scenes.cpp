@@ -3,6 +3,7 @@
 #include "content/regions/regions.h"
 #include "content/sounds/effects.h"
 #include "harness/rider_yard.h"
+#include "harness/walker_yard.h"
 #include "world/destroy_timer_script.h"
 
 namespace kb {
@@ -31,6 +32,7 @@ void addTestScenes(Game& game) {
     game.scenes().add(std::string(kAirportYard), buildAirportYard);
     game.scenes().add(std::string(kRiverYard), buildRiverYard);
     game.scenes().add(std::string(kRiderYard), buildRiderYard);
+    game.scenes().add(std::string(kWalkerYard), buildWalkerYard);
 }
 
 }  // namespace kb

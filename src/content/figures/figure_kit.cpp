@@ -71,7 +71,16 @@ void head(MeshBuilder& mesh, const Build& /*build*/, const Outfit& outfit) {
         return;
     }
     mesh.color(outfit.skin).ellipsoid({0, 0.1f, 0.02f}, {0.095f, 0.12f, 0.105f}, 8);
+    mesh.ellipsoid({0, 0.085f, 0.122f}, {0.016f, 0.022f, 0.02f}, 5);  // the nose
+    for (const float side : {-1.0f, 1.0f}) mesh.ellipsoid({side * 0.094f, 0.095f, 0.01f}, {0.014f, 0.03f, 0.022f}, 5);
+    mesh.color(rgb(0x2a211f));
+    for (const float side : {-1.0f, 1.0f}) mesh.ellipsoid({side * 0.036f, 0.115f, 0.112f}, {0.012f, 0.014f, 0.01f}, 5);
     mesh.color(outfit.hair).ellipsoid({0, 0.13f, -0.01f}, {0.102f, 0.1f, 0.11f}, 8);
+    if (outfit.hairStyle == Hair::Long) {
+        mesh.ellipsoid({0, 0.1f, -0.035f}, {0.108f, 0.125f, 0.1f}, 8);
+        mesh.ellipsoid({0, 0.17f, 0.06f}, {0.09f, 0.045f, 0.06f}, 6);    // the fringe
+        mesh.ellipsoid({0, -0.01f, -0.105f}, {0.05f, 0.11f, 0.04f}, 6);  // tied back, down to the collar
+    }
 }
 
 void upperArm(MeshBuilder& mesh, const Build& build, const Outfit& outfit) {
@@ -108,9 +117,13 @@ void shin(MeshBuilder& mesh, const Build& build, const Outfit& outfit) {
     const float length = build.shin;
     mesh.color(outfit.legs);
     limb(mesh, girthed({{0.055f, -length * 0.55f}, {0.062f, -length * 0.25f}, {0.062f, 0.03f}}, build.girth));
-    mesh.slot(kGloss).color(outfit.shoes);
-    limb(mesh, girthed({{0.052f, -length - 0.01f}, {0.06f, -length * 0.56f}, {0.064f, -length * 0.5f}}, build.girth),
-         1);
+    if (outfit.boots) {
+        mesh.slot(kGloss).color(outfit.shoes);
+        limb(mesh,
+             girthed({{0.052f, -length - 0.01f}, {0.06f, -length * 0.56f}, {0.064f, -length * 0.5f}}, build.girth), 1);
+        return;
+    }
+    limb(mesh, girthed({{0.046f, -length - 0.01f}, {0.056f, -length * 0.8f}, {0.062f, -length * 0.5f}}, build.girth));
 }
 
 void foot(MeshBuilder& mesh, const Build& build, const Outfit& outfit) {
@@ -125,9 +138,10 @@ std::string keyOf(const Build& build, const Outfit& outfit) {
     const auto hex = [](Color color) {
         return fmt::format("{:02x}{:02x}{:02x}", int(color.r * 255), int(color.g * 255), int(color.b * 255));
     };
-    return fmt::format("{}{}{}{}{}{}{}{} {:.3f} {:.3f} {:.3f}", hex(outfit.top), hex(outfit.trim), hex(outfit.legs),
+    return fmt::format("{}{}{}{}{}{}{}{}{} {:.3f} {:.3f} {:.3f}", hex(outfit.top), hex(outfit.trim), hex(outfit.legs),
                        hex(outfit.shoes), hex(outfit.hands), hex(outfit.skin), hex(outfit.hair), outfit.helmet,
-                       build.hipHeight, build.shoulderWidth, build.girth);
+                       static_cast<int>(outfit.hairStyle) + 2 * outfit.boots, build.hipHeight, build.shoulderWidth,
+                       build.girth);
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ struct Build {
     float girth = 1;  ///< Scales the widths of the trunk and limbs.
 };
 
+enum class Hair {
+    Short,
+    Long,  ///< Down to the shoulders, tied back.
+};
+
 /// What a figure wears.
 struct Outfit {
     Color top;    ///< Jacket or shirt.
@@ -34,6 +39,8 @@ struct Outfit {
     Color skin;
     Color hair;
     bool helmet;  ///< A full-face helmet, glossy in `top`, with a dark visor, over the head.
+    Hair hairStyle = Hair::Short;
+    bool boots = false;  ///< Up the shins, as a rider's; else low shoes.
 };
 
 /// A figure as built: its root at the ground between its feet, and its bones.

@@ -2,6 +2,7 @@
 
 #include "common/layers.h"
 #include "content/figures/figure_kit.h"
+#include "content/figures/poses.h"
 #include "engine/physics/ragdoll.h"
 
 namespace kb {
@@ -17,45 +18,6 @@ constexpr float kUprightBelow = 55;
 constexpr float kFootDownBelow = 6;
 constexpr float kFootUpAbove = 10;
 constexpr float kReversingBelow = -1;
-
-using Angles = std::vector<std::pair<Bone, Vec3>>;  // Euler degrees from the standing pose
-
-/// Left and right of a pose: the same bones on the other side, with yaw and roll the other way.
-Bone mirrored(Bone bone) {
-    switch (bone) {
-        case Bone::LeftUpperArm: return Bone::RightUpperArm;
-        case Bone::LeftForearm: return Bone::RightForearm;
-        case Bone::LeftHand: return Bone::RightHand;
-        case Bone::RightUpperArm: return Bone::LeftUpperArm;
-        case Bone::RightForearm: return Bone::LeftForearm;
-        case Bone::RightHand: return Bone::LeftHand;
-        case Bone::LeftThigh: return Bone::RightThigh;
-        case Bone::LeftShin: return Bone::RightShin;
-        case Bone::LeftFoot: return Bone::RightFoot;
-        case Bone::RightThigh: return Bone::LeftThigh;
-        case Bone::RightShin: return Bone::LeftShin;
-        case Bone::RightFoot: return Bone::LeftFoot;
-        default: return bone;
-    }
-}
-
-Angles mirrored(const Angles& angles) {
-    Angles other;
-    for (const auto& [bone, turn] : angles) other.emplace_back(mirrored(bone), Vec3(turn.x, -turn.y, -turn.z));
-    return other;
-}
-
-/// Later entries add to earlier ones for the same bone.
-Angles combined(Angles base, const Angles& extra) {
-    for (const auto& [bone, turn] : extra) {
-        const auto found = std::ranges::find(base, bone, &std::pair<Bone, Vec3>::first);
-        if (found == base.end())
-            base.emplace_back(bone, turn);
-        else
-            found->second += turn;
-    }
-    return base;
-}
 
 /// The trunk, head and arms on the bar: upright and crouched. The legs come from fitting them to the pegs.
 const Angles kUpright{
@@ -81,22 +43,6 @@ const Angles kLeftFootDown{
 /// In the air: up off the seat, knees gripping the tank.
 const Angles kAirborne{
     {Bone::Spine, {6, 0, 0}}, {Bone::RightThigh, {0, 0, -5}}, {Bone::LeftThigh, {0, 0, 5}}, {Bone::Head, {-6, 0, 0}}};
-
-/// The entries of `extra` in place of those of `base` for the same bones.
-Angles replaced(Angles base, const Angles& extra) {
-    for (const auto& entry : extra) {
-        std::erase_if(base, [&](const auto& old) { return old.first == entry.first; });
-        base.push_back(entry);
-    }
-    return base;
-}
-
-/// A still pose as a clip.
-AnimationClip still(const Figure& figure, const Angles& angles) {
-    AnimationClip clip;
-    for (const auto& [bone, turn] : angles) clip.turn(bonePath(figure, bone), {{0, turn}});
-    return clip;
-}
 
 /// Slid forward to where the seat is lower, for the boots to reach the ground.
 AnimationClip forward(const Figure& figure, AnimationClip clip) {
@@ -186,7 +132,8 @@ Outfit riderOutfit(Color jacket) {
             .hands = rgb(0x26282d),
             .skin = rgb(0xe8bf9c),
             .hair = rgb(0x1c1816),
-            .helmet = true};
+            .helmet = true,
+            .boots = true};
 }
 
 }  // namespace

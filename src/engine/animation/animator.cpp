@@ -214,8 +214,13 @@ void Animator::update() {
     if (ended && entryCount_ == entry) takeTransition(true);
 }
 
-float Animator::rateOf(const State& state) const {
-    return speed_ * (state.speedParameter.empty() ? 1 : getFloat(state.speedParameter));
+float Animator::rateOf(State& state) {
+    const float rate = speed_ * (state.speedParameter.empty() ? 1 : getFloat(state.speedParameter));
+    if (state.motions.size() == 1) return rate;
+    const Mix mix = mixOf(state);
+    const float length =
+        mix.high ? lerp(mix.low->clip.length(), mix.high->clip.length(), mix.share) : mix.low->clip.length();
+    return length > 0 ? rate * state.clip().length() / length : rate;
 }
 
 void Animator::placeLimbs() {

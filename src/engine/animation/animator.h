@@ -184,7 +184,9 @@ private:
     void raiseEvents(float from, float to, bool includingFrom);
     void takeTransition(bool atEnd);
     bool holds(const Condition& condition) const;
-    float rateOf(const State& state) const;
+    /// Of the state's time, which is the first clip's: a mix of clips of other lengths goes round at the pace of
+    /// the mixed length, as a walk mixed from standing and striding keeps the stride's cadence.
+    float rateOf(State& state);
 
     const Target& target(const std::string& path);
     void pose(State& state, float time);
@@ -201,6 +203,8 @@ private:
         float share;
     };
     Mix mixOf(State& state);
+    /// The state's time, which is its first clip's, as the same share of another of its clips.
+    static float timeIn(const State& state, const Motion& motion, float time);
     /// Notes what the clip publishes.
     void learn(const AnimationClip& clip);
     /// The curves' parameters and the frame's travel, from the clips as they are mixed.

@@ -69,17 +69,21 @@ void Animator::sample(State& state, float time, std::vector<Local>& locals) {
     for (const auto& [path, built] : targets_) locals[built.index] = {built.pose.position, built.pose.rotation};
 
     const Mix mix = mixOf(state);
-    sample(*mix.low, time, locals);
+    sample(*mix.low, timeIn(state, *mix.low, time), locals);
     if (!mix.high) return;
     std::vector<Local> high(locals.size());
     for (const auto& [path, built] : targets_) high[built.index] = {built.pose.position, built.pose.rotation};
-    sample(*mix.high, time * mix.high->clip.length() / std::max(state.clip().length(), 1e-6f), high);
+    sample(*mix.high, timeIn(state, *mix.high, time), high);
     for (std::size_t i = 0; i < locals.size(); ++i) {
         locals[i].position = lerp(locals[i].position, high[i].position, mix.share);
         locals[i].rotation = slerp(locals[i].rotation, high[i].rotation, mix.share);
         locals[i].moved = locals[i].moved || high[i].moved;
         locals[i].turned = locals[i].turned || high[i].turned;
     }
+}
+
+float Animator::timeIn(const State& state, const Motion& motion, float time) {
+    return time * motion.clip.length() / std::max(state.clip().length(), 1e-6f);
 }
 
 Animator::Mix Animator::mixOf(State& state) {
@@ -103,9 +107,8 @@ void Animator::follow() {
                 parameters_.find(name)->second.value += share * valueAt(curve, clip.keyTime(motionTime));
             if (!clip.travel_.empty()) travel += travelSince(motion, motionTime) * share;
         };
-        one(*mix.low, time, weight * (1 - mix.share));
-        if (mix.high)
-            one(*mix.high, time * mix.high->clip.length() / std::max(state.clip().length(), 1e-6f), weight * mix.share);
+        one(*mix.low, timeIn(state, *mix.low, time), weight * (1 - mix.share));
+        if (mix.high) one(*mix.high, timeIn(state, *mix.high, time), weight * mix.share);
     };
     const float share = fade_.state && fade_.state != current_ ? fade_.elapsed / fade_.seconds : 1;
     if (share < 1) take(*fade_.state, fade_.time, 1 - share);
