@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/game_test.h"
 
 namespace kb {
@@ -74,6 +76,34 @@ TEST_P(DriversTest, EatsAndDrinksByTriggerCallingTheItemEventsInOrder) {
     animator.play("jump_start");
     run(1.5f);
     EXPECT_EQ(animator.state(), "Move") << "a jump lands and goes on";
+}
+
+TEST_P(DriversTest, GetsInToSitAtTheSeatAndOutToStandWhereItBegan) {
+    constexpr Vec3 kSeat{1.0f, 0.5f, 0.1f};  // from where it stands beside the door
+    Object& character = scene().add("Boarding");
+    const DriverOnFoot boarding = addDriverOnFoot(
+        character, "Model", {}, GetParam(), [this](std::string_view event) { events.emplace_back(event); }, kSeat);
+    Animator& person = *boarding.animator;
+    const Object& hips = *boarding.figure.bones[Bone::Hips];
+    for (const auto& [in, out, lasting] : {std::tuple{"GetInVehicle", "GetOutVehicle", 2.4f},
+                                           std::tuple{"GetInVehicle_NoDoor", "GetOutVehicle_NoDoor", 1.95f}}) {
+        events.clear();
+        person.setTrigger(in);
+        run(lasting - 1.2f);
+        EXPECT_GT(distance(hips.position(), kSeat), 0.2f) << in << " is on its way";
+        run(1.4f);
+        EXPECT_TRUE(near(hips.position(), kSeat, 0.01f)) << in;
+        run(2);
+        EXPECT_TRUE(near(hips.position(), kSeat, 0.01f)) << in << " stays seated";
+        EXPECT_EQ(events, (std::vector<std::string>{"StartInteraction", "PlayInteractionAudio"})) << in;
+
+        events.clear();
+        person.setTrigger(out);
+        run(lasting + 0.5f);
+        EXPECT_EQ(events, (std::vector<std::string>{"PlayInteractionAudio", "RetrieveControlToCharacter"})) << out;
+        EXPECT_EQ(person.state(), "Move");
+        EXPECT_LT(distance(hips.position(), Vec3(0, buildOf(GetParam()).hipHeight, 0)), 0.05f) << out;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, DriversTest, testing::Values(Driver::Man, Driver::Woman));

@@ -15,6 +15,8 @@ namespace kb {
 namespace {
 
 constexpr Vec3 kCar{-6, 0, -4};
+constexpr Vec3 kCoupe{6, 0, -4};
+constexpr float kBesideTheDoor = 1.2f;  // from the seat's middle, clear of the open door
 
 }  // namespace
 
@@ -35,7 +37,15 @@ void WalkerYardControl::onFrame() {
         Object& body = walker->object();
         body.setPosition(body.position() + walker->deltaPosition() * (walker->getBool("Run") ? 2.0f : 1.0f));
     }
-    if (input.pressed(Key::V)) view = (view + 1) % 4;
+    Animator& woman = *walkers[1];
+    if (input.pressed(digitKey(7))) {
+        door->play("R8DoorLOpen");
+        woman.object().setPose(boardingPlace);
+        woman.setTrigger("GetInVehicle");
+    }
+    if (input.pressed(digitKey(8))) woman.setTrigger("GetOutVehicle");
+    if (input.pressed(digitKey(9))) door->play("R8DoorLClose");
+    if (input.pressed(Key::V)) view = (view + 1) % 5;
     const float steer = (input.held(Key::Right) ? -1.0f : 0.0f) + (input.held(Key::Left) ? 1.0f : 0.0f);
     wheel->setLocalRotation(wheel->localRotation() * angleAxis(steer * 180 * frameTime(), kForward));
     const Vec3 between = (walkers[0]->object().position() + walkers[1]->object().position()) / 2.0f;
@@ -43,7 +53,8 @@ void WalkerYardControl::onFrame() {
         case 0: camera->setPose({between + Vec3(3.6f, 1.0f, 0), lookRotation({-1, -0.02f, 0})}); break;
         case 1: camera->setPose({between + Vec3(0.5f, 1.1f, 3.6f), lookRotation({-0.12f, -0.06f, -1})}); break;
         case 2: camera->setPose({kCar + Vec3(-2.0f, 1.45f, 0.3f), lookRotation({1, -0.32f, 0})}); break;
-        default: camera->setPose({kCar + Vec3(-1.9f, 2.1f, -1.6f), lookRotation({0.55f, -0.6f, 0.75f})}); break;
+        case 3: camera->setPose({kCar + Vec3(-1.9f, 2.1f, -1.6f), lookRotation({0.55f, -0.6f, 0.75f})}); break;
+        default: camera->setPose({kCoupe + Vec3(-2.6f, 3.6f, 1.2f), lookRotation({0.5f, -0.8f, -0.3f})}); break;
     }
 }
 
@@ -60,11 +71,21 @@ SceneBuild buildWalkerYard(Scene& scene) {
     yard.add<MeshRenderer>(tiles.build(), materials::matt()).castsShadows = false;
 
     auto& control = scene.add("Control").add<WalkerYardControl>();
+    // A coupé for the woman to get into.
+    Object& coupe = scene.add("Coupe", kCoupe);
+    const VehicleModel coupeModel = addVehicle(coupe, Car::R8);
+    coupe.setLocalPosition(kCoupe + kUp * -coupeModel.layout.groundY);
+    const Vec3 seat = coupeModel.layout.seat;
+    const Vec3 standing = coupe.pointToWorld(Vec3(seat.x - kBesideTheDoor, 0, seat.z - 0.2f));
+    control.boardingPlace = {{standing.x, 0, standing.z}, kNoRotation};
+    control.door = coupeModel.body->find("Body01")->get<Animator>();
+    const Vec3 seatFromThere = coupe.pointToWorld(seat) - control.boardingPlace.position;
     // Side by side, the woman a little behind, so that both are seen from the side.
     for (const auto& [who, at] :
          {std::pair{Driver::Man, Vec3(0.5f, 0, 0)}, std::pair{Driver::Woman, Vec3(-0.5f, 0, -1.3f)}}) {
-        const DriverOnFoot walker = addDriverOnFoot(scene.add(who == Driver::Man ? "Man" : "Woman"), "Model",
-                                                    {at, kNoRotation}, who, [](std::string_view) {});
+        const DriverOnFoot walker = addDriverOnFoot(
+            scene.add(who == Driver::Man ? "Man" : "Woman"), "Model", {at, kNoRotation}, who, [](std::string_view) {},
+            seatFromThere);
         control.walkers.push_back(walker.animator);
     }
     // The man at the wheel of a roadster, open to be seen into.

@@ -260,6 +260,78 @@ private:
     }
 };
 
+/// Getting in from beside the driver's door: a wait for the door, the right foot over the sill into the footwell, the
+/// body lowered in with the head ducked, and the left leg drawn in after it. Reversed, it is getting out.
+struct Boarding {
+    float time;
+    Vec3 hips;    ///< Share of the way from standing to the seat, along each axis.
+    float turn;   ///< Of the hips towards the car, degrees.
+    float lean;   ///< Of the back, degrees.
+    float duck;   ///< Of the head, degrees; more into a low car.
+    float right;  ///< Share of the way of the right foot from the ground to the pedal,
+    float left;   ///< and of the left.
+    float arms;   ///< Share of the way to the wheel.
+};
+constexpr Boarding kBoarding[] = {
+    {0, {0, 0, 0}, 0, 0, 0, 0, 0, 0},
+    {0.45f, {0.02f, 0, 0}, 18, 4, 0, 0, 0, 0.05f},
+    {1.05f, {0.3f, 0.2f, 0.4f}, 36, 22, 1, 1, 0, 0.2f},
+    {1.6f, {0.85f, 0.85f, 0.8f}, 22, 16, 1, 1, 0, 0.3f},
+    {2.0f, {1, 1, 1}, 8, 6, 0.4f, 1, 0.6f, 0.6f},
+    {2.4f, {1, 1, 1}, 0, 0, 0, 1, 1, 1},
+};
+constexpr float kDoorWait = 0.45f;  // the first key's length, left out without a door
+
+Boarding boardingAt(float time) {
+    const auto next = std::ranges::upper_bound(kBoarding, time, {}, &Boarding::time);
+    if (next == std::begin(kBoarding)) return kBoarding[0];
+    if (next == std::end(kBoarding)) return std::end(kBoarding)[-1];
+    const Boarding& a = next[-1];
+    const Boarding& b = *next;
+    const float t = smoothstep(a.time, b.time, time);
+    return {time,
+            lerp(a.hips, b.hips, t),
+            lerp(a.turn, b.turn, t),
+            lerp(a.lean, b.lean, t),
+            lerp(a.duck, b.duck, t),
+            lerp(a.right, b.right, t),
+            lerp(a.left, b.left, t),
+            lerp(a.arms, b.arms, t)};
+}
+
+AnimationClip boarding(const Figure& figure, const Build& build, Vec3 seat, bool low, bool door) {
+    const float skip = door ? 0 : kDoorWait;
+    const float length = std::end(kBoarding)[-1].time - skip;
+    const Vec3 standing(0, build.hipHeight, 0);
+    const float legs = build.thigh + build.shin;
+    return sampled(figure, length, 36, [&](float time) {
+        const Boarding at = boardingAt(time + skip);
+        Moment moment;
+        moment.hips = (seat - standing) * at.hips;
+        const float duck = at.duck * (low ? 1.6f : 1);
+        moment.turns = {{Bone::Hips, {-14 * at.hips.y, at.turn, 0}},
+                        {Bone::Spine, {at.lean, -at.turn * 0.3f, 0}},
+                        {Bone::Chest, {at.lean * 0.5f, 0, 0}},
+                        {Bone::Neck, {duck * 0.5f, -at.turn * 0.3f, 0}},
+                        {Bone::Head, {duck * 0.5f - 4 * at.arms, -at.turn * 0.2f, 0}},
+                        {Bone::LeftUpperArm, {-48 * at.arms, 0, -6}},
+                        {Bone::RightUpperArm, {-48 * at.arms + 20 * (1 - at.arms) * at.hips.x, 0, 10}},
+                        {Bone::LeftForearm, {-12 - 30 * at.arms, 0, 0}},
+                        {Bone::RightForearm, {-12 - 30 * at.arms, 0, 0}}};
+        // Each foot goes from beside the other on the ground to its pedal, lifted over the sill on the way.
+        for (const float side : {-1.0f, 1.0f}) {
+            const float share = side < 0 ? at.left : at.right;
+            const Vec3 ground(side * build.hipWidth * 0.5f, build.ankle, 0);
+            const Vec3 pedal(seat.x + side * 0.13f, seat.y - 0.36f, seat.z + 0.86f * legs);
+            Vec3 ankle = lerp(ground, pedal, smoothstep(0, 1, share));
+            ankle.y += 0.3f * std::sin(std::numbers::pi_v<float> * share);
+            moment.goals[static_cast<std::size_t>(side < 0 ? Limb::LeftFoot : Limb::RightFoot)] =
+                Pose{ankle, euler(-30 * share, at.turn * (1 - share), 0)};
+        }
+        return moment;
+    });
+}
+
 }  // namespace
 
 Build buildOf(Driver who) {
@@ -267,7 +339,7 @@ Build buildOf(Driver who) {
 }
 
 DriverOnFoot addDriverOnFoot(Object& parent, std::string_view name, const Pose& pose, Driver who,
-                             const ClipEvents& events) {
+                             const ClipEvents& events, std::optional<Vec3> seat) {
     const Build build = buildOf(who);
     const Figure figure = addFigure(parent, name, pose, build, outfitOf(who));
     Animator& animator = figure.root->add<Animator>();
@@ -287,6 +359,26 @@ DriverOnFoot addDriverOnFoot(Object& parent, std::string_view name, const Pose& 
     for (const auto& [index, state] : {std::pair{0, "Eat"}, std::pair{1, "Drink"}}) {
         animator.addTransition(Animator::kAnyState, state, {{"UseItem"}, {"ItemIndex", Equals, float(index)}}, 0.25f)
             .addTransitionAtEnd(state, "Move", {}, 0.3f);
+    }
+    if (!seat) return {figure, animator};
+
+    const auto call = [&events](std::string_view name) { return [events, name] { events(name); }; };
+    constexpr std::pair<std::string_view, bool> kWays[] = {
+        {"GetInVehicle", true}, {"GetInVehicle2", true}, {"GetInVehicle_NoDoor", false}};
+    for (const auto& [trigger, door] : kWays) {
+        AnimationClip in = boarding(figure, build, *seat, trigger == "GetInVehicle2", door);
+        const float length = in.length();
+        in.event(0.05f, call("StartInteraction")).event(length - 0.5f, call("PlayInteractionAudio"));
+        animator.addState(trigger, std::move(in))
+            .addTransition(Animator::kAnyState, trigger, {{std::string(trigger)}}, 0.3f);
+    }
+    for (const auto& [trigger, door] : {std::pair{"GetOutVehicle", true}, std::pair{"GetOutVehicle_NoDoor", false}}) {
+        // The way in backwards, its events placed at the times of the way in that they are met at on the way out.
+        AnimationClip out = boarding(figure, build, *seat, false, door).reversed();
+        out.event(out.length() - 0.6f, call("PlayInteractionAudio")).event(0, call("RetrieveControlToCharacter"));
+        animator.addState(trigger, std::move(out))
+            .addTransition(Animator::kAnyState, trigger, {{trigger}}, 0.1f)
+            .addTransitionAtEnd(trigger, "Move", {}, 0.25f);
     }
     return {figure, animator};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "content/figures/figure_kit.h"
@@ -31,8 +32,14 @@ struct DriverOnFoot {
 /// - "jump_start": up, tucked, and down again in the time a jump's flight takes, then back to "Move".
 /// - "Eat" and "Drink": the trigger "UseItem" with "ItemIndex" 0 or 1; a bite or a drink from the right hand,
 ///   calling "ShowItem", then "UseItemFinished" and "HideItem".
+/// - With a `seat` (where the hips go, in the axes of where the driver stands to get in: beside the driver's door,
+///   facing the way the car does), getting in and out: the triggers "GetInVehicle" and "GetInVehicle2" (the same,
+///   ducking lower, into a low car) wait for the door to open, step in, sit and draw the legs in, and stay seated;
+///   "GetInVehicle_NoDoor" does it without waiting. "GetOutVehicle" and "GetOutVehicle_NoDoor" go the other way and
+///   back to "Move". Getting in calls "StartInteraction" as it begins and "PlayInteractionAudio" as it sits; getting
+///   out calls "PlayInteractionAudio" as it stands and "RetrieveControlToCharacter" at its end.
 DriverOnFoot addDriverOnFoot(Object& parent, std::string_view name, const Pose& pose, Driver who,
-                             const ClipEvents& events);
+                             const ClipEvents& events, std::optional<Vec3> seat = {});
 
 /// The driver seated, the hips at `seat`, the feet on the pedals and the hands at ten to two on `wheel` (a steering
 /// wheel facing the driver along its z axis, its rim in its xy plane), which they hold on to as it turns.
