@@ -50,13 +50,22 @@ void returnAsKoreanPlayer(Playtest& play) {
     play.game.store().set(keys::kLanguageName, std::string(kKorean.name));
 }
 
-/// Half the time at the title, then into the showroom and on to another vehicle each second.
+/// Half the time at the title, then into the showroom, round to the side from which the measurements show, and on to
+/// another vehicle each second.
 void lookRoundShowroom(Playtest& play, float seconds) {
     constexpr float kChangeOfView = 2;  // seconds
+    constexpr int kFinger = 1, kSteps = 20;
+    constexpr Vec2 kFrom{1000, 420}, kDrag{-360, 0};  // pixels
     play.wait(seconds / 2 - kChangeOfView);
     play.press(Key::Return);
     play.wait(kChangeOfView);
-    for (int second = 0; second < seconds / 2; ++second) {
+    play.game.input().fingerDown(kFinger, kFrom);
+    for (int step = 1; step <= kSteps; ++step) {
+        play.frame();
+        play.game.input().fingerMove(kFinger, kFrom + kDrag * (static_cast<float>(step) / kSteps));
+    }
+    play.game.input().fingerUp(kFinger, kFrom + kDrag);
+    for (int second = 0; second < seconds / 2 - 1; ++second) {
         play.wait(1 - 2 * play.frameTime());
         play.press(Key::Left);
     }

@@ -11,6 +11,11 @@ namespace kb::menus {
 void addTitleView(Canvas& canvas, DemoManager& manager);
 /// The vehicle's name, the arrows, the palette, the lock hints and the confirm button.
 void addShowroomView(Canvas& canvas, DemoManager& manager);
+/// Lets a finger turn the showroom's camera `pivot` round the turntable, starting `pitch` degrees down, and grows an
+/// overlay of the vehicle's measurements in while the camera looks from either side.
+void addOrbitRig(Object& pivot, DemoManager& manager, float pitch);
+/// The lock of the showroom's buttons and the player of its effects' sounds.
+void addShowroomServices(Canvas& canvas);
 /// The cards of the play modes, in the main menu.
 void addModeCards(Canvas& canvas, DemoManager& manager);
 

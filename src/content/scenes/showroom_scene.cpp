@@ -33,10 +33,12 @@ void addTitleCamera(Scene& scene, DemoManager& manager, Object& arrivalFade) {
     manager.cameramovetest = flight;
 }
 
-/// A pivot over the turntable, with the camera back along its z axis.
-Object& addShowroomCamera(Scene& scene) {
-    Object& pivot = scene.add("Camera2", kUp * kShowroomShot.aimHeight, kShowroomShot.pose().rotation);
+/// A pivot over the turntable, with the camera back along its z axis, which a finger turns round the vehicle.
+Object& addShowroomCamera(Scene& scene, DemoManager& manager) {
+    // The orbit adds the pitch to a level pivot, so that a drag across turns it about the vertical.
+    Object& pivot = scene.add("Camera2", kUp * kShowroomShot.aimHeight, euler(0, kShowroomShot.yaw, 0));
     addStudioCamera(pivot.addChild("Main Camera", kForward * -kShowroomShot.range));
+    addOrbitRig(pivot, manager, kShowroomShot.pitch);
     return pivot.setActive(false);
 }
 
@@ -64,8 +66,9 @@ SceneBuild buildShowroom(Scene& scene) {
     co_yield 0.8f;
 
     addTitleCamera(scene, manager, arrivalFade);
-    manager.Camera2 = addShowroomCamera(scene);
+    manager.Camera2 = addShowroomCamera(scene, manager);
     manager.ButtonSound = clickOf(canvas);
+    addShowroomServices(canvas);
     manager.ColorSound = sounds::addSource(hub, SoundEffect::Paint);
     hub.add<ShownWhile>(addMusic(scene), [&canvas] { return !canvas.object().find(kIntroFilm); });
 }

@@ -84,6 +84,11 @@ constexpr std::array<Row, kSoundEffectCount> kRows{{
     {MenuConfirm, menuConfirm, 0.7f, -19, Use::Menu},
     {MenuRefuse, menuRefuse, 0.35f, -20, Use::Menu},
     {Paint, paint, 0.7f, -23, Use::Menu},
+    {LightOpen, lightOpen, 1.1f, -22, Use::Menu},
+    {LightClose, lightClose, 1, -23, Use::Menu},
+    {Explode, explode, 1.3f, -20, Use::Menu},
+    {ColorWheel, colorWheel, 0.5f, -24, Use::Menu},
+    {CarColorChange, carColorChange, 1.5f, -23, Use::Menu},
     {ShowroomMusic, showroomMusic, kShowroomMusicTime, -21, Use::Loop},
 }};
 

@@ -56,6 +56,12 @@ enum class SoundEffect {
     MenuConfirm,
     MenuRefuse,
     Paint,
+    // The showroom's effects
+    LightOpen,
+    LightClose,
+    Explode,
+    ColorWheel,
+    CarColorChange,
     ShowroomMusic,  ///< Loop.
 };
 inline constexpr int kSoundEffectCount = static_cast<int>(SoundEffect::ShowroomMusic) + 1;

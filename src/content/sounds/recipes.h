@@ -85,6 +85,11 @@ Wave menuClick(float seconds);
 Wave menuConfirm(float seconds);
 Wave menuRefuse(float seconds);
 Wave paint(float seconds);
+Wave lightOpen(float seconds);
+Wave lightClose(float seconds);
+Wave explode(float seconds);
+Wave colorWheel(float seconds);
+Wave carColorChange(float seconds);
 
 inline constexpr float kShowroomMusicTime = 51.2f;  // sixteen bars at 75 beats a minute
 Wave showroomMusic(float seconds);

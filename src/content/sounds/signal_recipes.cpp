@@ -64,4 +64,50 @@ Wave paint(float seconds) {
     return chimes(seconds, {{0.22f, 89, 0.2f}, {0.29f, 96, 0.25f}}).gain(0.13f).add(spray);
 }
 
+/// Light gathering into the lamps: a glow that rises, and a bright chime as the flares come home.
+Wave lightOpen(float seconds) {
+    Wave glow = Wave::tone(0.62f, {{0, 330}, {0.62f, 990, Ease::SineIn}}, {1, 0.3f, 0.1f}).fade(0.3f, 0.12f);
+    Wave air = swish(0.62f, 2600, 0.9f);
+    return chimes(seconds, {{0.56f, 88, 0.35f}, {0.63f, 95, 0.45f}})
+        .gain(0.5f)
+        .add(glow, 0.25f)
+        .add(air, 0.22f)
+        .reverb(0.5f, 0.18f);
+}
+
+/// The flares flying off: the same glow falling away, after a softer chime.
+Wave lightClose(float seconds) {
+    Wave glow = Wave::tone(0.7f, {{0, 990}, {0.7f, 300, Ease::SineOut}}, {1, 0.3f, 0.1f}).fade(0.04f, 0.45f);
+    Wave air = swish(0.7f, 2000, 0.9f);
+    return chimes(seconds, {{0, 95, 0.25f}, {0.07f, 88, 0.3f}})
+        .gain(0.35f)
+        .add(glow, 0.25f, 0.1f)
+        .add(air, 0.22f, 0.1f)
+        .reverb(0.5f, 0.18f);
+}
+
+/// Panels unlatching and lifting away from the frame: a soft thump, a rush of air and a patter of catches.
+Wave explode(float seconds) {
+    Wave sound(seconds);
+    sound.add(Wave::tone(0.4f, {{0, 150}, {0.4f, 60, Ease::QuadOut}}, {1, 0.4f}).decay(0.1f), 0.55f);
+    sound.add(swish(0.9f, 1300, 0.6f), 0.35f, 0.08f);
+    for (int catchNo = 0; catchNo < 6; ++catchNo) {
+        const float pitch = 2100 + 260.0f * (catchNo % 3);
+        sound.add(knock({{pitch, 0.012f}, {2.7f * pitch, 0.005f, 0.4f}}), 0.22f, 0.3f + 0.085f * catchNo);
+    }
+    return std::move(sound.reverb(0.45f, 0.16f));
+}
+
+/// The paint wheel opening: three quick notes up.
+Wave colorWheel(float seconds) {
+    return chimes(seconds, {{0, 84, 0.12f}, {0.05f, 88, 0.12f}, {0.1f, 91, 0.22f}});
+}
+
+/// A sheen of new paint running over the body, and a glint where it ends.
+Wave carColorChange(float seconds) {
+    Wave sheen = Wave::noise(1.2f, 7).bandPass(5200, 1.4f).lowPass(8000).fade(0.5f, 0.5f);
+    Wave hum = Wave::tone(1.2f, {{0, 660}, {1.2f, 880, Ease::SineInOut}}, {1, 0.2f}).fade(0.4f, 0.6f);
+    return chimes(seconds, {{1.1f, 96, 0.25f}}).gain(0.2f).add(sheen, 0.5f).add(hum, 0.12f).reverb(0.4f, 0.15f);
+}
+
 }  // namespace kb::sounds

@@ -87,9 +87,13 @@ VehicleModel addModel(Object& parent, std::shared_ptr<const VehiclePlan> plan, C
 }  // namespace
 
 VehicleModel addVehicle(Object& parent, int car) {
-    const auto plan = parent.scene().game().assets().get<const VehiclePlan>(
-        fmt::format("vehicle {}", car), [car] { return std::make_shared<const VehiclePlan>(planVehicle(car)); });
+    const auto plan = vehiclePlan(parent.scene().game().assets(), car);
     return addModel(parent, plan, plan->paint);
+}
+
+std::shared_ptr<const VehiclePlan> vehiclePlan(Assets& assets, int car) {
+    return assets.get<const VehiclePlan>(fmt::format("vehicle {}", car),
+                                         [car] { return std::make_shared<const VehiclePlan>(planVehicle(car)); });
 }
 
 VehicleModel addTrafficVehicle(Object& parent, TrafficKind kind, std::optional<Color> paint) {

@@ -9,6 +9,8 @@
 
 namespace kb {
 
+class Assets;
+
 /// A vehicle standing in a scene: meshes, lamps and animators, but nothing that drives.
 ///
 /// Under `body` every vehicle has "BackLight", "PaintPos" and these lamps, which are hidden until the game lights them:
@@ -32,6 +34,8 @@ struct VehicleModel {
 
 /// Adds the vehicle with that car index under `parent`, whose origin becomes the vehicle's.
 VehicleModel addVehicle(Object& parent, int car);
+/// The plan that every copy of that vehicle shares, made when first asked for.
+std::shared_ptr<const VehiclePlan> vehiclePlan(Assets& assets, int car);
 
 enum class TrafficKind { Saloon, Hatchback, Minivan, LargeSaloon, Suv, Truck, Bus, DumpTruck };
 inline constexpr int kTrafficKindCount = static_cast<int>(TrafficKind::DumpTruck) + 1;

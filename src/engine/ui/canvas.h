@@ -14,6 +14,7 @@ public:
 
     int sortOrder = 0;          ///< Higher is on top; equals stack in the order they were made.
     bool refitOnResize = true;  ///< Drops the match when the screen's size changes, as it was chosen for the old one.
+    bool takesFingers = true;   ///< False lets no new finger or key press its controls; those held stay held.
 
     Vec2 referenceSize() const { return referenceSize_; }
     void setReferenceSize(Vec2 size);

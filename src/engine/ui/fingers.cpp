@@ -56,6 +56,7 @@ void Fingers::dispatch() {
 void Fingers::press(const Touch& touch) {
     Control* control = anyControlAt(ui_, touch.position);
     if (!control || control->held_) return;
+    if (const Canvas* canvas = control->object().tryGetAbove<Canvas>(); canvas && !canvas->takesFingers) return;
 
     Grip& grip = grips_[touch.id];
     grip.last = touch;
