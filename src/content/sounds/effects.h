@@ -46,6 +46,11 @@ enum class SoundEffect {
     LiftMotor,
     Repair,
     Monorail,  ///< Loop.
+    // On foot: four steps, one picked at random for each footfall
+    Footstep1,
+    Footstep2,
+    Footstep3,
+    Footstep4,
     // The examiner
     Acknowledge,
     DingDong,

@@ -74,6 +74,8 @@ Wave carWash(float seconds);
 Wave liftMotor(float seconds);
 Wave repair(float seconds);
 Wave monorail(float seconds);
+/// A shoe coming down on grit over paving: the heel's thud and the sole's scuff, each step a little different.
+Wave footstep(float seconds, std::uint64_t seed);
 
 // The examiner and the menus
 

@@ -88,4 +88,20 @@ Wave monorail(float seconds) {
     return sound.lowPass(6000).loop(seconds, kSeam);
 }
 
+Wave footstep(float seconds, std::uint64_t seed) {
+    // The heel lands, and the sole rolls down after it, grinding the grit.
+    Random random(seed);
+    Wave sound(seconds);
+    const float heel = random.range(85, 120);
+    sound.add(knock({{heel, 0.025f}, {2.6f * heel, 0.01f, 0.5f}}), 0.9f);
+    const float roll = random.range(0.035f, 0.06f);
+    Wave scuff = Wave::noise(0.12f, 100 + seed).bandPass(random.range(2200, 3200), 1.2f);
+    scuff.envelope({{0, 0}, {0.012f, 1}, {0.05f, 0.35f, Ease::QuadOut}, {0.12f, 0}});
+    Wave grit(0.12f);
+    for (int grain = 0; grain < 14; ++grain)
+        grit.add(knock({{random.range(3500, 6500), 0.002f}}), random.range(0.1f, 0.3f), random.range(0, 0.08f));
+    sound.add(scuff.add(grit).normalise(), 0.55f, roll);
+    return std::move(sound.lowPass(8000).fade(0.001f, 0.05f));
+}
+
 }  // namespace kb::sounds
