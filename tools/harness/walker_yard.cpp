@@ -2,6 +2,7 @@
 
 #include "common/car_index.h"
 #include "common/layers.h"
+#include "content/figures/hand_items.h"
 #include "content/vehicles/vehicle_model.h"
 #include "engine/game.h"
 #include "engine/geometry/mesh_builder.h"
@@ -83,9 +84,18 @@ SceneBuild buildWalkerYard(Scene& scene) {
     // Side by side, the woman a little behind, so that both are seen from the side.
     for (const auto& [who, at] :
          {std::pair{Driver::Man, Vec3(0.5f, 0, 0)}, std::pair{Driver::Woman, Vec3(-0.5f, 0, -1.3f)}}) {
-        const DriverOnFoot walker = addDriverOnFoot(
-            scene.add(who == Driver::Man ? "Man" : "Woman"), "Model", {at, kNoRotation}, who, [](std::string_view) {},
-            seatFromThere);
+        // The events show and hide what the hand holds.
+        auto items = std::make_shared<List<Ref<Object>>>();
+        const auto events = [items, &control, index = control.walkers.count()](std::string_view event) {
+            const int item = control.walkers[index]->getInt("ItemIndex");
+            if (event == "ShowItem") (*items)[static_cast<std::size_t>(item)]->setActive(true);
+            if (event == "HideItem") {
+                for (Ref<Object>& held : *items) held->setActive(false);
+            }
+        };
+        const DriverOnFoot walker = addDriverOnFoot(scene.add(who == Driver::Man ? "Man" : "Woman"), "Model",
+                                                    {at, kNoRotation}, who, events, seatFromThere);
+        *items = addItemsInHand(walker.figure);
         control.walkers.push_back(walker.animator);
     }
     // The man at the wheel of a roadster, open to be seen into.

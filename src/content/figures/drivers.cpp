@@ -230,7 +230,8 @@ AnimationClip usingItem(const Figure& figure, const Build& build, bool drinking,
                         {Bone::LeftForearm, {-14, 0, 0}}};
         // Fingers up towards the face, the palm in; a bottle turns up further as it is drunk from.
         const Vec3 fingers = normalize(lerp(Vec3(0.1f, -1, 0.3f), Vec3(-0.5f, 0.5f, -0.35f - 0.5f * tip), up));
-        moment.goals[static_cast<std::size_t>(Limb::RightHand)] = Pose{hand, lookRotation(kForward, -fingers)};
+        moment.goals[static_cast<std::size_t>(Limb::RightHand)] =
+            Pose{hand, lookRotation(normalize(Vec3(0, 0.9f * tip, 1)), -fingers)};
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 ankle(side * (build.hipWidth * 0.5f + 0.02f), build.ankle, side * 0.02f);
             moment.goals[static_cast<std::size_t>(side < 0 ? Limb::LeftFoot : Limb::RightFoot)] =
