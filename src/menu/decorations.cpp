@@ -21,7 +21,6 @@ void RotateChildren::onFrame() {
 }
 
 void RotateYoyo::rock() {
-    cacheTransform = object();
     tweenLocalRotation(*cacheTransform, euler(targetAngle), duration)
         .ease(Ease::SineInOut)
         .loops(2, LoopStyle::Yoyo)

@@ -29,7 +29,10 @@ public:
     Vec3 targetAngle = kZero;  ///< Degrees.
 
 private:
-    void onStart() override { rock(); }
+    void onStart() override {
+        cacheTransform = object();
+        rock();
+    }
     void rock();
 
     Ref<Object> cacheTransform;

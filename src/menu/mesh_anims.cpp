@@ -24,13 +24,8 @@ std::pair<float, float> MeshAnimBase::timing() {
     return {duration, random.range(minDelay, maxDelay)};
 }
 
-template <class T>
-std::vector<Ref<T>> MeshAnimBase::collect() {
-    return activeBelow<T>(object());
-}
-
 void RectMeshAnim::onStart() {
-    rectMeshes = collect<RectMesh>();
+    rectMeshes = activeBelow<RectMesh>(object());
     count = static_cast<int>(rectMeshes.size());
     for (const Ref<RectMesh>& bar : rectMeshes) lengths.push_back(bar->length());
     SetBeginState();
@@ -48,7 +43,7 @@ void RectMeshAnim::StartAnimation(bool forward) {
 }
 
 void RingMeshAnim::onStart() {
-    ringMeshes = collect<RingMesh>();
+    ringMeshes = activeBelow<RingMesh>(object());
     count = static_cast<int>(ringMeshes.size());
     for (const Ref<RingMesh>& ring : ringMeshes) endAngles.push_back(ring->AngleEnd());
     SetBeginState();

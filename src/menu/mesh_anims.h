@@ -20,9 +20,6 @@ public:
 protected:
     /// A time and a delay for one member.
     std::pair<float, float> timing();
-    /// The active ones below.
-    template <class T>
-    std::vector<Ref<T>> collect();
 };
 
 /// Bars, which grow along their length.

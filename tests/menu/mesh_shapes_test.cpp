@@ -1,5 +1,8 @@
 #include "menu/mesh_anims.h"
 
+#include "engine/ui/widgets.h"
+#include "menu/tween_text.h"
+
 #include <gmock/gmock.h>
 
 #include "support/game_test.h"
@@ -119,6 +122,36 @@ TEST_F(MeshShapes, AGroupHidesItsShapesAtStartAndPlaysThemInAndOutWithinItsLonge
     EXPECT_EQ(rings[0]->AngleEnd(), 0);
     run(anim.maxDuration + anim.maxDelay + 0.05f);
     EXPECT_EQ(rings[0]->AngleEnd(), 120);
+}
+
+TEST_F(MeshShapes, AToggleButtonsCaptionChangesWhileFadedAndItsRingClosesAndOpensAgain) {
+    Canvas& canvas = addCanvas(scene(), "Canvas");
+    Text& caption = addText(canvas, "Caption", centred({100, 40}), "OFF");
+    auto& fade = caption.object().add<TweenText>();
+    Object& ringObject = scene().add("Ring");
+    auto& rings = ringObject.add<RingMeshAnim>();
+    rings.animAtStart = true;
+    Object& arc = ringObject.addChild("Arc");
+    arc.add<MeshRenderer>();
+    auto& ring = arc.add<RingMesh>();
+    ring._angleEnd = 270;
+    auto& button = scene().add("Button").add<ButtonAnim>();
+    button.tweenText = fade;
+    button.ringMeshAnim = rings;
+    run(1);
+    ASSERT_EQ(ring.AngleEnd(), 270);
+
+    button.Open();
+    run(0.45f);
+    EXPECT_EQ(caption.text(), "OFF");
+    EXPECT_LT(caption.color.a, 0.2f);
+    EXPECT_LT(ring.AngleEnd(), 270);
+    run(0.1f);
+    EXPECT_EQ(caption.text(), "ON");
+    run(0.5f);
+    EXPECT_EQ(caption.color.a, 1);
+    run(0.6f);
+    EXPECT_EQ(ring.AngleEnd(), 270) << "open again within twice its longest time and delay";
 }
 
 }  // namespace

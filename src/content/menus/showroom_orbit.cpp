@@ -150,14 +150,15 @@ void addFloorMarks(Object& window, int side) {
     }
 }
 
-/// A card of three measurements beside the vehicle, facing the camera in the middle of the window.
+/// A card of three measurements over the vehicle, facing the camera in the middle of the window.
 void addSpecCard(Object& window, DemoManager& manager, int side, float pitch) {
-    constexpr float kWidth = 1.75f, kHeight = 0.86f, kTitle = 0.14f, kLineSize = 0.105f;
-    constexpr float kFirstRow = -0.34f, kRowPitch = -0.15f, kValueEnd = kWidth - 0.08f;
-    // Over the middle of the turntable, clear of the tallest roof, so that it stays over the vehicle however far
-    // round the window the camera has turned.
-    constexpr float kScale = 0.86f;
-    const Vec3 topLeft{-kScale * (kWidth / 2 - 0.04f), 2.45f, 0};
+    constexpr float kWidth = 1.75f, kHeight = 0.86f, kTitle = 0.16f, kLineSize = 0.115f;
+    constexpr float kFirstRow = -0.35f, kRowPitch = -0.16f, kValueEnd = kWidth - 0.08f;
+    // Near the turntable's axis and clear of the tallest roof, so that it stays over the vehicle however far round
+    // the window the camera has turned.
+    // A little right of the middle, clear of the vehicle's name on a narrow screen.
+    constexpr float kScale = 0.76f, kRightOfMiddle = 0.35f;
+    const Vec3 topLeft{kRightOfMiddle - kScale * (kWidth / 2 - 0.04f), 2.35f, 0};
     Object& card = window.addChild("Card", topLeft, euler(pitch, 0, 0)).setLocalScale(Vec3(kScale));
 
     Object& frame = card.addChild("Frame");
