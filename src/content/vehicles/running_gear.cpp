@@ -187,14 +187,14 @@ void addExhaust(Object& holder, const Chassis& car, const VehicleLayout& layout,
 
 /// A coil round the damper, from one point up to another.
 void addSpring(MeshBuilder& mesh, Vec3 bottom, Vec3 top, float radius) {
-    constexpr int kTurns = 6, kSteps = 10;
+    constexpr int kTurns = 5, kSteps = 8;
     Path coil;
     for (int step = 0; step <= kTurns * kSteps; ++step) {
         const float share = static_cast<float>(step) / (kTurns * kSteps);
         const float angle = 2 * std::numbers::pi_v<float> * step / kSteps;
         coil.push_back(lerp(bottom, top, share) + Vec3(std::cos(angle), 0, std::sin(angle)) * radius);
     }
-    mesh.tube(coil, radius * 0.14f, 5);
+    mesh.tube(coil, radius * 0.14f, 4);
 }
 
 void addSuspension(Object& holder, const Chassis& car) {
