@@ -114,7 +114,8 @@ TEST_F(PaintWheel, AfterTenVisitsToTheShowroomATapReachesEachWaveOnce) {
     play.press(Key::Left);
     play.press(Key::Right);
     EXPECT_EQ(ConfigEvent::ClickColorWheelEvent.size(), 2) << "vehicles 0 and 20 have started in this visit";
-    EXPECT_EQ(UIEvent::ExplodeEvent.size() + BillBoardEvent::ShowBillBoardEvent.size(), 0);
+    EXPECT_EQ(UIEvent::ExplodeEvent.size(), 4) << "their exploded views and their flares";
+    EXPECT_EQ(BillBoardEvent::ShowBillBoardEvent.size(), 1) << "the one label layer";
 
     openWheel();
     play.tap(kRed);

@@ -86,20 +86,21 @@ Quat inCard(Vec3 along) {
     return lookRotation(along, -kForward);
 }
 
-/// Lines glow over what lies behind them. On a card they are drawn with its letters, as decals that cover its panel.
-MaterialPtr lineCoat(Color color, Decal layer = Decal::None) {
-    MaterialPtr coat = layer == Decal::None ? materials::blended(color) : materials::decal(layer, color);
-    coat->shading = Shading::Unlit;
-    coat->twoSided = true;
-    coat->fogged = false;
-    return coat;
-}
-
 template <class Shape>
 Shape& addShape(Object& parent, std::string_view name, Vec3 at, Quat rotation, MaterialPtr coat) {
     Object& object = parent.addChild(name, at, rotation);
     object.add<MeshRenderer>(nullptr, std::move(coat)).castsShadows = false;
     return object.add<Shape>();
+}
+
+}  // namespace
+
+MaterialPtr lineCoat(Color color, Decal layer) {
+    MaterialPtr coat = layer == Decal::None ? materials::blended(color) : materials::decal(layer, color);
+    coat->shading = Shading::Unlit;
+    coat->twoSided = true;
+    coat->fogged = false;
+    return coat;
 }
 
 RingMesh& addArc(Object& parent, std::string_view name, float radius, float width, float start, float sweep,
@@ -113,6 +114,8 @@ RingMesh& addArc(Object& parent, std::string_view name, float radius, float widt
     arc.InitMesh();
     return arc;
 }
+
+namespace {
 
 RectMesh& addBar(Object& parent, std::string_view name, Vec3 at, Quat rotation, float width, float length,
                  MaterialPtr coat) {

@@ -4,6 +4,7 @@
 
 #include "content/menus/menu_kit.h"
 #include "menu/demo_manager.h"
+#include "menu/mesh_shapes.h"
 
 namespace kb::menus {
 
@@ -16,6 +17,13 @@ void addShowroomView(Canvas& canvas, DemoManager& manager);
 void addOrbitRig(Object& pivot, DemoManager& manager, float pitch);
 /// The lock of the showroom's buttons and the player of its effects' sounds.
 void addShowroomServices(Canvas& canvas);
+/// Lines glow over what lies behind them. On a card they are drawn with its letters, as decals that cover its panel.
+MaterialPtr lineCoat(Color color, Decal layer = Decal::None);
+/// A ring from `start` degrees round through `sweep` more, flat in the object's x-z plane.
+RingMesh& addArc(Object& parent, std::string_view name, float radius, float width, float start, float sweep,
+                 MaterialPtr coat);
+/// The exploded view of each vehicle with the labels on its parts, the lamp flares, and the buttons of the two.
+void addShowroomEffects(Canvas& canvas, DemoManager& manager);
 /// The cards of the play modes, in the main menu.
 void addModeCards(Canvas& canvas, DemoManager& manager);
 

@@ -69,6 +69,7 @@ SceneBuild buildShowroom(Scene& scene) {
     manager.Camera2 = addShowroomCamera(scene, manager);
     manager.ButtonSound = clickOf(canvas);
     addShowroomServices(canvas);
+    addShowroomEffects(canvas, manager);
     manager.ColorSound = sounds::addSource(hub, SoundEffect::Paint);
     hub.add<ShownWhile>(addMusic(scene), [&canvas] { return !canvas.object().find(kIntroFilm); });
 }

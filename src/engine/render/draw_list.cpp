@@ -35,7 +35,8 @@ std::vector<Placed> placeRenderers(Scene& scene) {
             placing.meshVersion = mesh.version();
             placing.moves = object.moves();
         }
-        if (placing.bounds.empty()) continue;
+        // One scaled to nothing has nothing to show, though the rasteriser would still pay for its triangles.
+        if (placing.bounds.empty() || placing.bounds.size() == kZero) continue;
         placed.push_back({renderer, placing.toWorld, placing.bounds, renderer->drawDistance, 1u << object.layer(),
                           renderer->lowestQuality, renderer->castsShadows});
     }

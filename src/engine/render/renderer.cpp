@@ -2,6 +2,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/flare_pass.h"
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/world_pass.h"
 
@@ -44,6 +45,7 @@ public:
             gl::FrameBuffer::bind(screen_, device_, {size});
         }
         show(world, detail);
+        if (const Ref<Camera> main = Camera::main(scene)) flarePass_.draw(scene, main->view(), size);
         Overlay overlay;
         scene.drawOverlay(overlay);
         overlayPass_.draw(overlay, size);
@@ -74,6 +76,7 @@ private:
         for (const View& view : views) {
             if (!view.target) worldPass_.draw(scene, view, detail, world);
         }
+        if (const Ref<Camera> main = Camera::main(scene)) flarePass_.probe(scene, main->view(), size);
         if (detail.samples == 0) return world;
         world.resolveInto(gl::FrameBuffer::bind(resolved_, device_, {size}));
         return *resolved_;
@@ -94,6 +97,7 @@ private:
     gl::Device device_;
     gl::WorldPass worldPass_{device_};
     gl::OverlayPass overlayPass_{device_};
+    gl::FlarePass flarePass_{device_, overlayPass_};
     std::optional<gl::Program> plainCopy_, smoothedCopy_;
     std::unique_ptr<gl::FrameBuffer> world_, resolved_, screen_;
     std::map<std::pair<int, int>, std::unique_ptr<gl::FrameBuffer>> targets_;  ///< One for each size.

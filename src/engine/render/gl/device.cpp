@@ -25,7 +25,7 @@ struct Lifetime {
 constexpr Lifetime kLifetimes[] = {
     {glGenBuffers, glDeleteBuffers},           {glGenVertexArrays, glDeleteVertexArrays},
     {glGenTextures, glDeleteTextures},         {glGenRenderbuffers, glDeleteRenderbuffers},
-    {glGenFramebuffers, glDeleteFramebuffers},
+    {glGenFramebuffers, glDeleteFramebuffers}, {glGenQueries, glDeleteQueries},
 };
 
 struct TextureCopy : GpuCopy {

@@ -12,7 +12,7 @@
 
 namespace kb::gl {
 
-enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer };
+enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Query };
 
 /// Objects that are no longer wanted, waiting until their context is current.
 using Litter = std::vector<std::pair<Kind, GLuint>>;

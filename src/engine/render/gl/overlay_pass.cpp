@@ -14,7 +14,7 @@ OverlayPass::OverlayPass(Device& device)
     describe(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
 }
 
-void OverlayPass::draw(const Overlay& overlay, glm::ivec2 screenSize) {
+void OverlayPass::draw(const Overlay& overlay, glm::ivec2 screenSize, bool additive) {
     corners_.clear();
     for (const Overlay::Batch& batch : overlay.batches) {
         corners_.insert(corners_.end(), batch.corners.begin(), batch.corners.end());
@@ -24,6 +24,7 @@ void OverlayPass::draw(const Overlay& overlay, glm::ivec2 screenSize) {
     glBufferData(GL_ARRAY_BUFFER, std::span(corners_).size_bytes(), corners_.data(), GL_STREAM_DRAW);
 
     glEnable(GL_BLEND);
+    if (additive) glBlendFunc(GL_ONE, GL_ONE);
     glEnable(GL_SCISSOR_TEST);
     std::size_t first = 0;
     for (const Overlay::Batch& batch : overlay.batches) {
@@ -42,6 +43,7 @@ void OverlayPass::draw(const Overlay& overlay, glm::ivec2 screenSize) {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    if (additive) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace kb::gl

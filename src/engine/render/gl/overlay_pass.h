@@ -11,7 +11,8 @@ class OverlayPass {
 public:
     explicit OverlayPass(Device& device);
 
-    void draw(const Overlay& overlay, glm::ivec2 screenSize);
+    /// `additive` adds the colours to what is there, as light does, instead of covering it by their alpha.
+    void draw(const Overlay& overlay, glm::ivec2 screenSize, bool additive = false);
 
 private:
     Device& device_;
