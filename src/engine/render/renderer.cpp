@@ -2,6 +2,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/cube_maps.h"
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/world_pass.h"
 
@@ -32,6 +33,7 @@ public:
         const Detail& detail = detailAt(quality);
         const std::vector<View> views = takeViews(scene);
         worldPass_.place(scene);
+        cubeMaps_.prepare(scene);
         for (const View& view : views) {
             if (view.target) drawTarget(scene, view, quality);
         }
@@ -92,7 +94,8 @@ private:
     }
 
     gl::Device device_;
-    gl::WorldPass worldPass_{device_};
+    gl::WorldPass worldPass_{device_, cubeMaps_};
+    gl::CubeMaps cubeMaps_{device_, worldPass_};
     gl::OverlayPass overlayPass_{device_};
     std::optional<gl::Program> plainCopy_, smoothedCopy_;
     std::unique_ptr<gl::FrameBuffer> world_, resolved_, screen_;
