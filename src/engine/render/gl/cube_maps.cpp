@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFaces = 6;
 constexpr float kFaceView = 96;  // degrees; a little over a quarter turn, so that the faces overlap
-constexpr int kBlurSource = 16;  // pixels along the edge of each face that a blur reads
+constexpr int kBlurSource = 8;   // pixels along the edge of each face that a blur reads
 
 /// The way to a texel of a face, by the device's convention for cubes: faces +x, -x, +y, -y, +z, -z; s across and t
 /// down each, from -1 to 1.
@@ -174,6 +174,12 @@ void CubeMaps::draw(Scene& scene, const CubeTexture& cube, Copy& copy) {
     }
 
     // The views look along the axes as the world has them; the device's faces are read by their own convention.
+    std::array<Vec3, kFaces> forwards;
+    std::array<Mat4, kFaces> toClip;
+    for (int face = 0; face < kFaces; ++face) {
+        forwards[face] = turns[face] * kForward;
+        toClip[face] = views[face].worldToClip(size) * compose(capture.point);
+    }
     for (int face = 0; face < kFaces; ++face) {
         copy.faces[face] = Picture(capture.side, capture.side);
         for (int y = 0; y < capture.side; ++y) {
@@ -181,9 +187,9 @@ void CubeMaps::draw(Scene& scene, const CubeTexture& cube, Copy& copy) {
                 const Vec3 way = directionOf(face, texelMiddle(x, y, capture.side));
                 int best = 0;
                 for (int other = 1; other < kFaces; ++other) {
-                    if (dot(turns[other] * kForward, way) > dot(turns[best] * kForward, way)) best = other;
+                    if (dot(forwards[other], way) > dot(forwards[best], way)) best = other;
                 }
-                const Vec4 clip = views[best].worldToClip(size) * Vec4(capture.point + way, 1);
+                const Vec4 clip = toClip[best] * Vec4(way, 1);
                 const Vec2 ndc = Vec2(clip) / clip.w;
                 const Vec2 pixel = Vec2(ndc.x + 1, 1 - ndc.y) * 0.5f * static_cast<float>(capture.side);
                 copy.faces[face].at(x, y) = stored(bilinear(pictures[best], pixel));
