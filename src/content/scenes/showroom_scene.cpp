@@ -60,8 +60,13 @@ void addSoftBoxes(Object& studio) {
         const Vec3 along = turn * kRight * 1.6f, across = turn * kForward * 0.45f;
         mesh.quad(middle - along - across, middle - along + across, middle + along + across, middle + along - across);
     }
-    // Over them, the ceiling that they light.
-    mesh.color(rgb(0x4c5670)).floor({0, kCeiling + 0.3f, 0}, {30, 30});
+    // Over them, the ceiling that they light, short of the walls so that no view of the vehicle reaches it.
+    constexpr float kCeilingRadius = 14;  // metres
+    mesh.color(rgb(0x4c5670));
+    for (int side = 0; side < 24; ++side) {
+        const auto rim = [&](int at) { return euler(0, 15.0f * at, 0) * Vec3(0, kCeiling + 0.3f, kCeilingRadius); };
+        mesh.triangle(kUp * (kCeiling + 0.3f), rim(side), rim(side + 1));
+    }
     MaterialPtr light = materials::unlit();
     light->twoSided = true;
     light->fogged = false;
