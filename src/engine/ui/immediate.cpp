@@ -25,6 +25,11 @@ Rect padded(Vec2 size, const Margins& padding) {
     return {{padding.left, padding.bottom}, {size.x - padding.right, size.y - padding.top}};
 }
 
+/// Turns y over about the line at `height`, and moves x by `left`.
+glm::mat3 upsideDown(float height, float left = 0) {
+    return {{1, 0, 0}, {0, -1, 0}, {left, height, 1}};
+}
+
 Vec2 apply(const glm::mat3& matrix, Vec2 point) {
     return Vec2(matrix * glm::vec3(point, 1));
 }
@@ -49,12 +54,11 @@ void Gui::rotateAroundPivot(float degrees, Vec2 pivot) {
 }
 
 Vec2 Gui::toScreen(Vec2 point) const {
-    const Vec2 onGui = apply(matrix_, point);
-    return {onGui.x, screenSize().y - onGui.y};
+    return apply(upsideDown(screenSize().y) * matrix_, point);
 }
 
 Vec2 Gui::fromScreen(Vec2 pixel) const {
-    return apply(glm::inverse(matrix_), {pixel.x, screenSize().y - pixel.y});
+    return apply(glm::inverse(upsideDown(screenSize().y) * matrix_), pixel);
 }
 
 void Gui::beginGroup(const Rect& area) {
@@ -179,12 +183,7 @@ void Gui::draw(const Rect& area, const GuiContent& content, const GuiStyle& styl
 
 Gui::Command& Gui::add(const Rect& area) {
     // From a space with y upwards at the rectangle's bottom left, through the GUI's, to the screen's.
-    glm::mat3 fromArea(1);
-    fromArea[1] = {0, -1, 0};
-    fromArea[2] = {area.min.x, area.max.y, 1};
-    glm::mat3 toScreen = fromArea;
-    toScreen = matrix_ * toScreen;
-    toScreen = glm::mat3({1, 0, 0}, {0, -1, 0}, {0, screenSize().y, 1}) * toScreen;
+    const glm::mat3 toScreen = upsideDown(screenSize().y) * matrix_ * upsideDown(area.max.y, area.min.x);
     return commands_.emplace_back(Command{.toScreen = toScreen, .clip = clip_, .size = area.size()});
 }
 
