@@ -72,6 +72,14 @@ vec3 lampLight(vec3 normal) {
 uniform sampler2D uSurroundings;  // how much of each colour of the palette lies in each direction
 uniform mat4 uPalette;            // linear
 uniform vec4 uFinish;             // gloss, metallic, reflectance seen head on, darkening towards the outline
+#ifdef CUBE_MAP
+uniform samplerCube _CubeMap;  // the scene round about, drawn from a point in it
+// What a screen shows of a lit room is dimmer than the room, and what shows white in it stands for lamps far brighter.
+const float kCubeGain = 1.1, kLampGain = 6.0;
+#endif
+#ifdef CUBE_MAP_BLUR
+uniform samplerCube _CubeMapBlur;
+#endif
 
 // Adds the reflections to a colour that is premultiplied by `alpha`. They are summed in linear light, taken as the
 // square of sRGB, which is what makes them show on dark paint and not wash out a bright one.
@@ -82,9 +90,19 @@ vec3 reflective(vec3 diffuse, vec3 albedo, vec3 normal, float sun, inout float a
     float grazing = 1.0 - abs(toward);
     float gloss = uFinish.x;
 
+#ifdef CUBE_MAP
+    vec3 seen = texture(_CubeMap, mirrored).rgb;
+    float lamp = pow(max(seen.r, max(seen.g, seen.b)), 8.0);
+    vec3 sharp = seen * seen * (kCubeGain + kLampGain * lamp);
+#else
     vec2 at = mirrored.xz * inversesqrt(8.0 * max(1.0 + mirrored.y, 1e-3)) + 0.5;
     vec3 sharp = (uPalette * texture(uSurroundings, at)).rgb;
+#endif
+#if defined(CUBE_MAP_BLUR) && defined(CUBE_MAP)
+    vec3 blurred = texture(_CubeMapBlur, mirrored).rgb * sqrt(kCubeGain);
+#else
     vec3 blurred = mix(uGroundLight * 0.5, uSkyLight * 1.1, mirrored.y * 0.5 + 0.5);
+#endif
     vec3 around = mix(blurred * blurred, sharp, gloss * gloss);
 
     // 1 / (1 + k x)² is a cheap lobe with a bright core and a long skirt.

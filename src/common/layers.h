@@ -22,6 +22,7 @@ enum Index : int {
     Detector,      ///< A trigger that goes with the player's vehicle and wakes traffic,
     DetectorZone,  ///< and the zones that it sets off.
     Ragdoll,       ///< A figure gone limp: it meets what is solid but the player's vehicle, and sets off no zone.
+    Backdrop,      ///< Seen alone by the cube renders of a room: its walls, floor and lights, without what is on show.
 };
 }  // namespace Layer
 

@@ -33,6 +33,7 @@ void addTestScenes(Game& game) {
     game.scenes().add(std::string(kRiverYard), buildRiverYard);
     game.scenes().add(std::string(kRiderYard), buildRiderYard);
     game.scenes().add(std::string(kWalkerYard), buildWalkerYard);
+    game.scenes().add(std::string(kGuiYard), buildGuiYard);
 }
 
 }  // namespace kb

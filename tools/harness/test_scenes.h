@@ -20,6 +20,7 @@ inline constexpr std::string_view kRailwayYard = "RailwayYard";
 inline constexpr std::string_view kServicesYard = "ServicesYard";
 inline constexpr std::string_view kAirportYard = "AirportYard";
 inline constexpr std::string_view kRiverYard = "RiverYard";
+inline constexpr std::string_view kGuiYard = "GuiYard";
 
 inline constexpr Vec3 kTestSlopeFoot{-12, 0, 30};  ///< In the test field; it climbs northwards for 40 m.
 inline constexpr float kTestSlope = 0.125f;
@@ -51,5 +52,7 @@ SceneBuild buildServicesYard(Scene& scene);
 SceneBuild buildAirportYard(Scene& scene);
 /// The river, with grass south of it and the outer roads' last stretches; the car comes up from the south.
 SceneBuild buildRiverYard(Scene& scene);
+/// The immediate-mode interface on a plain background: the default skin's preview, and the touch wheel over it.
+SceneBuild buildGuiYard(Scene& scene);
 
 }  // namespace kb

@@ -1,7 +1,11 @@
+#include "common/layers.h"
 #include "content/menus/showroom_views.h"
 #include "content/menus/studio.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/sounds/effects.h"
+#include "engine/geometry/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "menu/showroom_services.h"
 #include "menu/small_menus.h"
 
 namespace kb {
@@ -42,6 +46,52 @@ Object& addShowroomCamera(Scene& scene, DemoManager& manager) {
     return pivot.setActive(false);
 }
 
+/// Soft boxes over the turntable, high enough to stay above every view of the vehicle: what its paint reflects.
+void addSoftBoxes(Object& studio) {
+    constexpr float kCeiling = 6.5f;  // metres
+    MeshBuilder mesh;
+    mesh.floor({0, kCeiling, 0}, {6, 2.6f});
+    for (const float side : {-1.0f, 1.0f}) mesh.floor({0, kCeiling, side * 4.2f}, {9, 0.7f});
+    // A ring farther out, which the bonnets and roofs see.
+    constexpr int kRing = 8;
+    for (int panel = 0; panel < kRing; ++panel) {
+        const Quat turn = euler(0, 360.0f * panel / kRing, 0);
+        const Vec3 middle = turn * Vec3(0, 0, 7.5f) + kUp * kCeiling;
+        const Vec3 along = turn * kRight * 1.6f, across = turn * kForward * 0.45f;
+        mesh.quad(middle - along - across, middle - along + across, middle + along + across, middle + along - across);
+    }
+    // Over them, the ceiling that they light, short of the walls so that no view of the vehicle reaches it.
+    constexpr float kCeilingRadius = 14;  // metres
+    mesh.color(rgb(0x4c5670));
+    for (int side = 0; side < 24; ++side) {
+        const auto rim = [&](int at) { return euler(0, 15.0f * at, 0) * Vec3(0, kCeiling + 0.3f, kCeilingRadius); };
+        mesh.triangle(kUp * (kCeiling + 0.3f), rim(side), rim(side + 1));
+    }
+    MaterialPtr light = materials::unlit();
+    light->twoSided = true;
+    light->fogged = false;
+    studio.addChild("SoftBoxes").add<MeshRenderer>(mesh.build(), std::move(light)).castsShadows = false;
+}
+
+/// Lets glossy paint reflect the studio itself, drawn once round the turntable without what stands on it, and tells the
+/// canvas's active size.
+void addStudioServices(Scene& scene, Canvas& canvas) {
+    Object& studio = *scene.find("Studio");
+    addSoftBoxes(studio);
+    studio.setLayerOfTree(Layer::Backdrop);
+    const CubeTexture::Capture room{.point = kUp * 0.8f,
+                                    .side = 128,
+                                    .nearClip = 0.1f,
+                                    .farClip = 60,
+                                    .layerMask = 1u << Layer::Backdrop,
+                                    .background = rgb(0x121a30)};
+    Object& services = scene.add("StudioServices");
+    auto& reflections = services.add<SetGlobalShaderValue>();
+    reflections.cubeMap = CubeTexture::ofScene(room);
+    reflections.cubeMapBlur = CubeTexture::blurredCopy(reflections.cubeMap, 30);
+    services.add<ScreenResize>().canvasScaler = canvas;
+}
+
 }  // namespace
 
 SceneBuild buildShowroom(Scene& scene) {
@@ -59,6 +109,7 @@ SceneBuild buildShowroom(Scene& scene) {
     addShowroomView(canvas, manager);
     addTitleView(canvas, manager);
     addLoadingScreen(canvas);
+    addStudioServices(scene, canvas);
     Image& viewFade = addFade(canvas, "ViewFade", {{0, 0}, {0.85f, 1}, {1.05f, 1}, {1.8f, 0}});
     viewFade.blocksFingers = true;
     manager.FadeShowAni = viewFade.object();

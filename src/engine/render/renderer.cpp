@@ -2,6 +2,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/cube_maps.h"
 #include "engine/render/gl/flare_pass.h"
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/world_pass.h"
@@ -33,6 +34,7 @@ public:
         const Detail& detail = detailAt(quality);
         const std::vector<View> views = takeViews(scene);
         worldPass_.place(scene);
+        cubeMaps_.prepare(scene);
         for (const View& view : views) {
             if (view.target) drawTarget(scene, view, quality);
         }
@@ -95,7 +97,8 @@ private:
     }
 
     gl::Device device_;
-    gl::WorldPass worldPass_{device_};
+    gl::WorldPass worldPass_{device_, cubeMaps_};
+    gl::CubeMaps cubeMaps_{device_, worldPass_};
     gl::OverlayPass overlayPass_{device_};
     gl::FlarePass flarePass_{device_, overlayPass_};
     std::optional<gl::Program> plainCopy_, smoothedCopy_;

@@ -45,6 +45,8 @@ public:
     explicit Device(bool accelerated);
 
     Name make(Kind kind) { return {kind, litter_}; }
+    /// Whether the object is of this device's context.
+    bool owns(const Name& name) const { return name.belongsTo(litter_); }
     /// Frees the objects whose owners have gone.
     void sweep();
 

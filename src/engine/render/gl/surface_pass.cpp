@@ -21,12 +21,23 @@ enum Feature : unsigned {
     kShadows = 1 << 6,
     kMask = 1 << 7,
     kPattern = 1 << 8,
-    kOneLamp = 1 << 9,
+    kCubeMap = 1 << 9,
+    kCubeMapBlur = 1 << 10,
+    kOneLamp = 1 << 11,
 };
-constexpr const char* kFeatureNames[] = {"TEXTURE", "CUTOUT",  "BLENDS", "EMISSION_TEXTURE", "REFLECTS",
-                                         "WAVE",    "SHADOWS", "MASK",   "PATTERN"};
+constexpr const char* kFeatureNames[] = {"TEXTURE", "CUTOUT", "BLENDS",  "EMISSION_TEXTURE", "REFLECTS",     "WAVE",
+                                         "SHADOWS", "MASK",   "PATTERN", "CUBE_MAP",         "CUBE_MAP_BLUR"};
 
-enum Unit : int { kMainUnit, kEmissionUnit, kSurroundingsUnit, kShadowUnit, kMaskUnit, kPatternUnit };
+enum Unit : int {
+    kMainUnit,
+    kEmissionUnit,
+    kSurroundingsUnit,
+    kShadowUnit,
+    kMaskUnit,
+    kPatternUnit,
+    kCubeMapUnit,
+    kCubeMapBlurUnit
+};
 
 constexpr std::size_t kRowsPerLamp = 3;
 
@@ -69,6 +80,8 @@ void SurfacePass::begin(Setting setting) {
     bindSurroundings();
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, setting_.shadows ? setting_.shadows->texture() : 0);
+    if (setting_.cubeMap && !cubes_.bind(kCubeMapUnit, *setting_.cubeMap)) setting_.cubeMap = nullptr;
+    if (setting_.cubeMapBlur && !cubes_.bind(kCubeMapBlurUnit, *setting_.cubeMapBlur)) setting_.cubeMapBlur = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 }
@@ -152,7 +165,11 @@ unsigned SurfacePass::featuresOf(const Material& material) const {
     if (material.maskTexture) features |= kMask;
     if (material.patternTexture) features |= kPattern;
     if (material.shading == Shading::Unlit) return features;
-    if (material.gloss > 0 || material.metallic > 0) features |= kReflects;
+    if (material.gloss > 0 || material.metallic > 0) {
+        features |= kReflects;
+        if (setting_.cubeMap) features |= kCubeMap;
+        if (setting_.cubeMapBlur) features |= kCubeMapBlur;
+    }
     if (material.shading == Shading::Paint && material.waveOffset > 0) features |= kWave;
     if (setting_.shadows) features |= kShadows;
     return features;
@@ -176,6 +193,8 @@ void SurfacePass::sendSetting(Program& program) const {
     program.set("uPattern", kPatternUnit);
     program.set("uSurroundings", kSurroundingsUnit);
     program.set("uShadowMap", kShadowUnit);
+    program.set("_CubeMap", kCubeMapUnit);
+    program.set("_CubeMapBlur", kCubeMapBlurUnit);
     program.set("uToSun", environment.toSun);
     program.set("uSunColor", channels(environment.sunColor));
     program.set("uSkyLight", channels(environment.skyLight));

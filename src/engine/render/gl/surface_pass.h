@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/cube_maps.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/light.h"
@@ -23,9 +24,12 @@ public:
         const ShadowMap* shadows = nullptr;
         const Texture* target = nullptr;  ///< What is being drawn into, and so cannot be shown.
         bool depthOnly = false;
+        /// What glossy surfaces reflect in place of the sky, if the device has them: "_CubeMap" and "_CubeMapBlur".
+        const CubeTexture* cubeMap = nullptr;
+        const CubeTexture* cubeMapBlur = nullptr;
     };
 
-    explicit SurfacePass(Device& device) : device_(device) {}
+    SurfacePass(Device& device, const CubeMaps& cubes) : device_(device), cubes_(cubes) {}
 
     void begin(Setting setting);
     void draw(std::span<const DrawItem> items);
@@ -48,6 +52,7 @@ private:
     void bindSurroundings();
 
     Device& device_;
+    const CubeMaps& cubes_;
     std::map<unsigned, Variant> variants_;
     std::unique_ptr<Name> surroundings_[2];  ///< Outdoors, indoors.
     Setting setting_;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/world_pass.h"
 
 #include "engine/render/particle_system.h"
+#include "engine/render/shader_globals.h"
 #include "engine/render/sprites.h"
 
 namespace kb::gl {
@@ -43,8 +44,9 @@ void clear(const View& view, const Rect& area, Color color) {
 
 }  // namespace
 
-WorldPass::WorldPass(Device& device)
+WorldPass::WorldPass(Device& device, const CubeMaps& cubes)
     : device_(device),
+      surfaces_(device, cubes),
       halo_(materials::additive(kWhite, makeHalo())),
       puff_(materials::blended(kWhite, makeSoftSpot())) {
     puff_->shading = Shading::Lit;
@@ -59,6 +61,9 @@ void WorldPass::draw(Scene& scene, const View& view, const Detail& detail, const
     }
     setting.lamps = lampsFor(scene, setting.eye, frustum);
     setting.target = view.target.get();
+    const ShaderGlobals& globals = shaderGlobalsOf(scene);
+    setting.cubeMap = globals.cubeTexture(ShaderGlobals::kCubeMap).get();
+    setting.cubeMapBlur = globals.cubeTexture(ShaderGlobals::kCubeMapBlur).get();
 
     list_.collect(placed_, {setting.worldToClip, setting.eye, view.layerMask, detail.quality});
     addParticles(scene, view);

@@ -9,7 +9,7 @@ namespace kb::gl {
 /// Draws what one camera sees.
 class WorldPass {
 public:
-    explicit WorldPass(Device& device);
+    WorldPass(Device& device, const CubeMaps& cubes);
 
     /// Before the frame's first view: where the scene's renderers are drawn.
     void place(Scene& scene) { placed_ = placeRenderers(scene); }
@@ -22,7 +22,7 @@ private:
     void addGlows(Scene& scene, const View& view, const Frustum& frustum);
 
     Device& device_;
-    SurfacePass surfaces_{device_};
+    SurfacePass surfaces_;
     std::unique_ptr<ShadowMap> shadows_;
     Sky sky_;
     std::vector<Placed> placed_;
