@@ -1,0 +1,180 @@
+// The driver on foot, steered by fingers on the stick, the jump button and the view alone.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common/settings.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "harness/finger.h"
+#include "harness/onfoot_yard.h"
+#include "harness/playtest.h"
+#include "onfoot/animator_movement.h"
+#include "onfoot/camera_controller.h"
+#include "onfoot/character.h"
+#include "onfoot/input_manager.h"
+#include "onfoot/virtual_input.h"
+
+namespace kb {
+namespace {
+
+/// The on-foot yard with the stored driver, and the fingers that steer them.
+class OnFoot : public testing::TestWithParam<int> {
+protected:
+    OnFoot() {
+        play.game.store().set(keys::kWomanDriver, GetParam());
+        play.game.store().set(keys::kLanguageName, std::string("English"));
+        play.load(kOnFootYard);
+        play.frame();
+    }
+    ~OnFoot() override { EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty()); }
+
+    Scene& scene() { return play.game.scene(); }
+    Character& character() { return *scene().find("Character")->get<Character>(); }
+    CameraController& camera() { return *scene().find("OnFootCamera")->get<CameraController>(); }
+    Vec3 position() { return scene().find("Character")->position(); }
+    /// The stick's middle, and a point `up` of its half-height above it.
+    Vec2 stick(float up = 0, float across = 0) { return play.centreOf("Hud/MoveBtn") + Vec2(across, up) * 115.0f; }
+    void hold(Finger& finger, std::optional<Vec2> at) {
+        finger.place(play.game.input(), at);
+        play.frame();
+    }
+    /// Walks or runs straight ahead for that long, the finger pushed fully forward.
+    void push(float seconds) {
+        hold(thumb, stick());
+        hold(thumb, stick(1));
+        play.wait(seconds);
+    }
+
+    Playtest play;
+    Finger thumb{0, {}}, other{1, {}};
+};
+
+TEST_P(OnFoot, WalksAndRunsAtTheClipsPaceWithTheFeetPlanted) {
+    for (const bool running : {false, true}) {
+        if (running) {
+            hold(thumb, {});
+            hold(thumb, stick());  // a tap, and another at once
+            hold(thumb, {});
+        }
+        push(1);
+        const Vec3 from = position();
+        Object& foot = *character().animator->humanoid()[Bone::LeftFoot];
+        const Animator& animator = *character().animator;
+        float slide = 0;
+        bool planted = false;
+        Vec3 at = kZero;
+        for (int frame = 0; frame < 60; ++frame) {
+            play.frame();
+            // As it is drawn, between physics steps.
+            const Vec3 ankle = foot.drawnPosition();
+            const bool down = animator.getFloat("leftFootWeight") >= 0.99f && ankle.y < 0.085f;
+            if (down && !planted) at = ankle;
+            if (down) slide = std::max(slide, distance(ankle, at));
+            planted = down;
+        }
+        Vec3 travel = position() - from;
+        travel.y = 0;
+        EXPECT_NEAR(length(travel), running ? 3.2f : 1.15f, 0.15f) << running;
+        EXPECT_LT(slide, 0.03f) << running;
+        if (!running) hold(thumb, {});
+    }
+}
+
+TEST_P(OnFoot, StepsUpTheKerbAndStandsOnThePavementWithoutSinkingOrFloating) {
+    push(5);
+    EXPECT_GT(position().z, kOnFootKerbZ + 1);
+    EXPECT_NEAR(position().y, kOnFootKerb, 0.03f);
+    hold(thumb, {});
+    play.wait(1);
+    EXPECT_NEAR(position().y, kOnFootKerb, 0.02f);
+}
+
+TEST_P(OnFoot, JumpsOnThePressOnlyOnceInItsTime) {
+    play.tap("Hud/JumpBtn");
+    EXPECT_EQ(character().Jumpchk, 1);
+    play.wait(0.3f);
+    const float high = position().y;
+    EXPECT_GT(high, 0.4f);
+    play.tap("Hud/JumpBtn");  // too soon: nothing
+    play.wait(0.75f);
+    EXPECT_EQ(character().capsule->friction, 0);
+    play.wait(0.2f);
+    EXPECT_EQ(character().Jumpchk, 0);
+    EXPECT_EQ(character().capsule->friction, 0.6f);
+    EXPECT_NEAR(position().y, 0, 0.02f) << "one jump, landed";
+}
+
+TEST_P(OnFoot, TurnsWithAFingerDraggedOnTheViewButNotWithTheOneOnTheStick) {
+    hold(thumb, stick());
+    const float yaw = camera().angleH;
+    hold(thumb, stick(0.5f));  // moves on the stick, straight ahead
+    EXPECT_EQ(camera().angleH, yaw);
+    hold(other, Vec2(900, 400));
+    for (int frame = 0; frame < 30; ++frame) hold(other, Vec2(900 + 8 * frame, 400 + 20 * frame));
+    EXPECT_GT(camera().angleH, yaw + 20) << "the drag turns the view to the right";
+    EXPECT_EQ(camera().angleV, camera().maxVerticalAngle) << "and up as far as it goes";
+    hold(other, {});
+    // The body turns to where the camera looks.
+    play.wait(2);
+    const Vec3 heading = scene().find("Character")->forward();
+    const Vec3 looking = scene().find("OnFootCamera")->forward();
+    EXPECT_GT(dot(normalize(Vec3(heading.x, 0, heading.z)), normalize(Vec3(looking.x, 0, looking.z))), 0.98f);
+}
+
+TEST_P(OnFoot, TheStickWalksFromTwoThirdsForwardAndRunsOnlyOnATapWithinItsWindow) {
+    const InputManager& input = *character().input;
+    struct Case {
+        Vec2 push;
+        bool moves;
+    };
+    for (const Case& push :
+         {Case{{0, 0.1f}, false}, Case{{0, 0.25f}, true}, Case{{0.2f, 0}, false}, Case{{0.5f, 0}, true}}) {
+        hold(thumb, stick(push.push.y, push.push.x));
+        play.frame();
+        EXPECT_EQ(input.isMove, push.moves) << push.push.x << ", " << push.push.y;
+        hold(thumb, {});
+    }
+    const AnimatorMovement& legs = *character().animatorMovement;
+    for (const auto& [gap, runs] : {std::pair{0.39f, true}, std::pair{0.5f, false}}) {
+        play.wait(1);
+        hold(thumb, stick());
+        hold(thumb, {});
+        play.wait(gap - 2 * play.frameTime());
+        hold(thumb, stick());
+        EXPECT_EQ(legs.RunChk, runs ? 1 : 0) << gap;
+        hold(thumb, {});
+        EXPECT_EQ(legs.RunChk, runs ? 1 : 0) << "the run outlasts the release";
+    }
+}
+
+TEST_P(OnFoot, AtTimeScaleZeroTheCameraHoldsStillAndNothingBecomesNaN) {
+    push(1);
+    const Vec3 view = scene().find("OnFootCamera")->position();
+    play.game.clock().timeScale = 0;
+    hold(other, Vec2(900, 400));
+    hold(other, Vec2(1000, 450));
+    play.wait(0.5f);
+    EXPECT_EQ(scene().find("OnFootCamera")->position(), view);
+    EXPECT_FALSE(std::isnan(position().x) || std::isnan(character().animator->getFloat("Vertical")));
+}
+
+TEST_P(OnFoot, DiesAsARagdollThatFallsAndIsWatchedFromTheBody) {
+    push(1);
+    const Ref<Object> hipsBone = character().animator->humanoid()[Bone::Hips];
+    CameraController& view = camera();
+    play.press(Key::K);
+    play.wait(0.1f);
+    EXPECT_FALSE(scene().find("Character")->tryGet<Character>()) << "the controllers are gone";
+    Object& hips = *hipsBone;
+    EXPECT_FALSE(hips.get<RigidBody>()->isKinematic());
+    play.wait(3);
+    EXPECT_LT(hips.position().y, 0.35f) << "it lies on the ground";
+    EXPECT_LT(distance(view.orbitCenter->position(), hips.position()), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnFoot, testing::Values(0, 1),
+                         [](const auto& driver) { return driver.param == 1 ? "Woman" : "Man"; });
+
+}  // namespace
+}  // namespace kb
