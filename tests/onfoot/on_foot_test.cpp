@@ -5,6 +5,8 @@
 
 #include "common/settings.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/recording.h"
 #include "engine/physics/rigid_body.h"
 #include "harness/finger.h"
 #include "harness/onfoot_yard.h"
@@ -46,7 +48,7 @@ protected:
         play.wait(seconds);
     }
 
-    Playtest play;
+    Playtest play{GameOptions{.sound = SoundOutput::Buffer}};
     Finger thumb{0, {}}, other{1, {}};
 };
 
@@ -171,6 +173,60 @@ TEST_P(OnFoot, DiesAsARagdollThatFallsAndIsWatchedFromTheBody) {
     play.wait(3);
     EXPECT_LT(hips.position().y, 0.35f) << "it lies on the ground";
     EXPECT_LT(distance(view.orbitCenter->position(), hips.position()), 0.5f);
+}
+
+TEST_P(OnFoot, EachFootfallIsHeardAndStandingIsQuiet) {
+    // When sound begins in the mix after a quiet spell, by its loudness over 20 ms at a time.
+    const auto footfalls = [](const Recording& mix) {
+        const Wave left = mix.left();
+        constexpr std::size_t kWindow = Recording::kRate / 50;
+        std::vector<float> onsets;
+        bool sounding = true;  // one that began before the mix is not counted
+        for (std::size_t at = 0; at + kWindow <= left.samples.size(); at += kWindow) {
+            double power = 0;
+            for (std::size_t i = at; i < at + kWindow; ++i) power += left.samples[i] * left.samples[i];
+            const bool loud = power / kWindow > 1e-6;
+            if (loud && !sounding) onsets.push_back(static_cast<float>(at) / Recording::kRate);
+            sounding = loud;
+        }
+        return onsets;
+    };
+    play.wait(0.5f);
+    play.game.audio().takeRecording();
+    play.wait(1);
+    EXPECT_THAT(footfalls(play.game.audio().takeRecording()), testing::IsEmpty());
+    push(1);
+    play.game.audio().takeRecording();
+    play.wait(3);
+    const std::vector<float> steps = footfalls(play.game.audio().takeRecording());
+    ASSERT_GE(steps.size(), 4u);
+    // Two to a stride, one for each foot.
+    for (std::size_t step = 1; step < steps.size(); ++step) EXPECT_NEAR(steps[step] - steps[step - 1], 0.56f, 0.05f);
+}
+
+TEST_P(OnFoot, TheRegistryForgetsAStickThatIsGone) {
+    hold(thumb, stick(0, -0.5f));
+    VirtualInput& registry = VirtualInput::of(scene());
+    EXPECT_LT(registry.GetAxis("Analog X"), 0);
+    EXPECT_EQ(registry.GetActiveAnalogs().size(), 3u) << "once for each of its names";
+    scene().find("Hud/MoveBtn")->destroy();
+    play.frame();
+    EXPECT_EQ(registry.GetAxis("Analog X"), 0);
+    EXPECT_TRUE(registry.GetActiveAnalogs().empty());
+    EXPECT_FALSE(registry.GetButton("Run"));
+}
+
+TEST_P(OnFoot, AnotherMarkerTakesOverItsOffsetsInOneAndAHalfSeconds) {
+    Object& car = scene().add("Car Marker", {3, 1, 3});
+    auto& marker = car.add<CameraOrbitCenterInfo>();
+    marker.normalOffset = {0, 0.5f, -4};
+    CameraController& view = camera();
+    view.ChangeOrbitCenter(marker);
+    play.wait(0.2f);
+    EXPECT_NE(view.normalOffset, marker.normalOffset);
+    play.wait(1.32f);
+    EXPECT_EQ(view.normalOffset, marker.normalOffset);
+    EXPECT_EQ(view.orbitCenter->position(), car.position());
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnFoot, testing::Values(0, 1),

@@ -40,14 +40,20 @@ void OnFootYardControl::onFrame() {
 SceneBuild buildOnFootYard(Scene& scene) {
     Object& yard = scene.add("Yard").setLayer(Layer::Ground);
     yard.add<BoxCollider>(Vec3(200, 4, 200), Vec3(0, -2, 0));
-    MeshBuilder tiles;
-    for (int x = -20; x < 20; ++x) {
-        for (int z = -20; z < 30; ++z) {
-            const bool light = (x + z) % 2 == 0;
-            tiles.color(light ? rgb(0xb9b3aa) : rgb(0xa39d94)).floor({x + 0.5f, 0, z + 0.5f}, {1, 1});
+    // Paving blocks laid in courses, each course half a block along from the last; a few are a shade darker.
+    constexpr Vec2 kBlock{0.6f, 0.3f};
+    MeshBuilder paving;
+    paving.color(rgb(0x9a948b)).floor({0, -0.004f, 0}, {200, 200});
+    for (int course = 0; course < 120; ++course) {
+        const float z = -12 + kBlock.y * (static_cast<float>(course) + 0.5f);
+        const float shift = course % 2 == 0 ? 0 : kBlock.x / 2;
+        for (int block = 0; block < 40; ++block) {
+            const float x = -12 + shift + kBlock.x * (static_cast<float>(block) + 0.5f);
+            const bool shade = (block * 7 + course * 3) % 5 == 0;
+            paving.color(shade ? rgb(0x9d978e) : rgb(0xb4aea5)).floor({x, 0, z}, kBlock - 0.02f);
         }
     }
-    yard.add<MeshRenderer>(tiles.build(), materials::matt()).castsShadows = false;
+    yard.add<MeshRenderer>(paving.build(), materials::matt()).castsShadows = false;
 
     // A pavement across the way ahead, up a kerb, with a low wall beyond it to jump over.
     addBlock(scene, "Pavement", {0, kOnFootKerb / 2, kOnFootKerbZ + 3.5f}, {8, kOnFootKerb, 7}, rgb(0xc9c2b8));
@@ -66,7 +72,7 @@ SceneBuild buildOnFootYard(Scene& scene) {
              euler(-slope, 0, 0));
 
     // A crate that breaks when walked into, and stands there again a while later.
-    Object& crate = scene.add("Crate", {2.5f, 0, 2}).setLayer(Layer::Scenery);
+    Object& crate = scene.add("Crate", {-2.5f, 0, 2.5f}).setLayer(Layer::Scenery);
     MeshBuilder boards;
     boards.color(rgb(0xb07b45)).box({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f});
     boards.color(rgb(0x8a5a2e))

@@ -16,6 +16,8 @@ inline const Place kJump = at(kBottomRight, {-56, 56}, {136, 136});
 constexpr float kKeyPush = 0.5f;       // of the stick's width, from its middle to its edge
 constexpr float kKeyPushTime = 0.12f;  // seconds in which a key pushes it fully
 constexpr float kSideKeyPush = 0.12f;  // sideways: it turns the view without walking
+/// For words over the world beside a control.
+constexpr TextStyle kCaption{.size = 19, .bold = true, .color = theme::kInk, .outline = rgb(0x121822, 0.85f)};
 /// Pushed fully forward, the walker steps up a kerb and leans half of a turn into it.
 constexpr float kStickSensitivity = 5.204679f / kStickSpeed;
 
@@ -41,8 +43,8 @@ OnFootControls addOnFootControls(UiParent canvas, Character& character, InputMan
                                                           {Key::Left, {-kSideKeyPush, 0}},
                                                           {Key::Right, {kSideKeyPush, 0}}},
                                kKeyPushTime);
-    addText(well, "Run", around(kTopMiddle, {0, 22}, {300, 30}), term("onFoot.run"), theme::kCaption);
-    hud::addKeyLegend(well, "↑ ← ↓ →", {0.5f, 0}, 16);
+    addText(well, "Run", around(kTopMiddle, {0, 20}, {320, 30}), term("onFoot.run"), kCaption);
+    hud::addKeyLegend(well, std::string(keyLabel(Key::Up)));
 
     Image& button = addImage(canvas, "JumpBtn", kJump, hud::art(canvas, "jump"));
     auto& jump = button.object().add<VirtualButton>();
@@ -51,8 +53,7 @@ OnFootControls addOnFootControls(UiParent canvas, Character& character, InputMan
     jump.pressColor = theme::kAccent;
     Control::of(button.object()).touchMargin = 10;
     button.object().add<KeyPress>(Key::J);
-    addText(button, "Caption", around(kBottomMiddle, {0, -16}, {160, 28}), term("onFoot.jump"),
-            {.size = 18, .bold = true, .color = theme::kInk, .outline = rgb(0x121822, 0.85f)});
+    addText(button, "Caption", around(kBottomMiddle, {0, -16}, {160, 28}), term("onFoot.jump"), kCaption);
     hud::addKeyLegend(button, "J");
     return {stick, jump};
 }

@@ -21,13 +21,13 @@
 namespace kb {
 namespace {
 
-constexpr float kMass = 70;          // kg
-constexpr float kRadius = 0.25f;     // of the capsule, metres
-constexpr float kHeight = 1.75f;     // from tip to tip, standing on the origin
-constexpr float kRayForward = 0.2f;  // of the step rays' origins, ahead of the middle
-constexpr float kLowerRay = 0.05f;   // above the soles
-constexpr float kEyeLevel = 1.5f;    // of the orbit centre while walking
-constexpr float kBodyLevel = 0.3f;   // above the hips, of the orbit centre after a death
+constexpr float kMass = 70;           // kg
+constexpr float kRadius = 0.25f;      // of the capsule, metres
+constexpr float kHeight = 1.75f;      // from tip to tip, standing on the origin
+constexpr float kRayForward = 0.2f;   // of the step rays' origins, ahead of the middle
+constexpr float kLowerRay = 0.05f;    // above the soles
+constexpr float kChestLevel = 1.35f;  // of the orbit centre while walking
+constexpr float kBodyLevel = 0.3f;    // above the hips, of the orbit centre after a death
 
 }  // namespace
 
@@ -51,7 +51,9 @@ CharacterRig addCharacterOnFoot(Scene& scene, const Pose& pose, Driver who, UiPa
     character.targetTransform = root.addChild("Target Transform");
     character.stepRayLower = root.addChild("Step Ray Lower", {0, kLowerRay, kRayForward});
     character.stepRayUpper = root.addChild("Step Ray Upper", {0, 0, kRayForward});
-    auto& marker = root.addChild("Camera Center", {0, kEyeLevel, 0}).add<CameraOrbitCenterInfo>();
+    auto& marker = root.addChild("Camera Center", {0, kChestLevel, 0}).add<CameraOrbitCenterInfo>();
+    // At eye level and far enough back that the feet are in the picture while the camera looks straight ahead.
+    marker.normalOffset = {0, 0.25f, -3.2f};
     character.cameraCenter = marker;
 
     const DriverOnFoot driver = addDriverOnFoot(root, "Model", {}, who, [](std::string_view) {});
