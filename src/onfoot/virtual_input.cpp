@@ -74,8 +74,11 @@ void VirtualAnalog::OnPointerUp() {
     stickPosition = {0, 0};
     joystick->rect().setAnchoredPosition({0, 0});
     id = kFree;
-    IpManager->vertical = IpManager->horizontal = 0;
-    IpManager->speedMultiplyer = kStickSpeed;
+    // A finger may still be on the stick when the character dies, and its input goes with it.
+    if (InputManager* input = IpManager.get()) {
+        input->vertical = input->horizontal = 0;
+        input->speedMultiplyer = kStickSpeed;
+    }
 }
 
 // The button

@@ -7,7 +7,9 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/recording.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "harness/finger.h"
 #include "harness/onfoot_yard.h"
 #include "harness/playtest.h"
@@ -173,6 +175,19 @@ TEST_P(OnFoot, DiesAsARagdollThatFallsAndIsWatchedFromTheBody) {
     play.wait(3);
     EXPECT_LT(hips.position().y, 0.35f) << "it lies on the ground";
     EXPECT_LT(distance(view.orbitCenter->position(), hips.position()), 0.5f);
+    EXPECT_FALSE(play.canPress("Hud/MoveBtn"));
+}
+
+TEST_P(OnFoot, TheCrateBreaksWhenWalkedIntoAndStandsAgainLater) {
+    Object& crate = *scene().find("Crate");
+    crate.setPosition({0, 0, 1.2f});
+    const MeshRenderer& look = *crate.get<MeshRenderer>();
+    push(3);  // and on, out of its way
+    EXPECT_FALSE(look.enabled());
+    EXPECT_FALSE(crate.get<MeshCollider>()->enabled());
+    hold(thumb, {});
+    play.wait(5);
+    EXPECT_TRUE(look.enabled());
 }
 
 TEST_P(OnFoot, EachFootfallIsHeardAndStandingIsQuiet) {

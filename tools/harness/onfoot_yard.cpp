@@ -35,6 +35,8 @@ void addBlock(Scene& scene, std::string_view name, Vec3 centre, Vec3 size, Color
 
 void OnFootYardControl::onFrame() {
     if (game().input().pressed(Key::K)) ragdoll->health = -1;
+    if (ragdoll->isAlive) return;
+    for (Ref<Object>& control : controls) control->setActive(false);
 }
 
 SceneBuild buildOnFootYard(Scene& scene) {
@@ -89,7 +91,9 @@ SceneBuild buildOnFootYard(Scene& scene) {
     Object& carStandIn = scene.add("Move Target", {0, 0, -6});
     const auto who = scene.game().store().get(keys::kWomanDriver) == 1 ? Driver::Woman : Driver::Man;
     const CharacterRig rig = addCharacterOnFoot(scene, {kZero, kNoRotation}, who, canvas, carStandIn);
-    scene.add("Control").add<OnFootYardControl>().ragdoll = rig.ragdoll;
+    auto& control = scene.add("Control").add<OnFootYardControl>();
+    control.ragdoll = rig.ragdoll;
+    control.controls = {canvas.object().find("MoveBtn"), canvas.object().find("JumpBtn")};
     co_return;
 }
 

@@ -21,13 +21,13 @@
 namespace kb {
 namespace {
 
-constexpr float kMass = 70;           // kg
-constexpr float kRadius = 0.25f;      // of the capsule, metres
-constexpr float kHeight = 1.75f;      // from tip to tip, standing on the origin
-constexpr float kRayForward = 0.2f;   // of the step rays' origins, ahead of the middle
-constexpr float kLowerRay = 0.05f;    // above the soles
-constexpr float kChestLevel = 1.35f;  // of the orbit centre while walking
-constexpr float kBodyLevel = 0.3f;    // above the hips, of the orbit centre after a death
+constexpr float kMass = 70;              // kg
+constexpr float kRadius = 0.25f;         // of the capsule, metres
+constexpr float kHeight = 1.75f;         // from tip to tip, standing on the origin
+constexpr float kRayForward = 0.2f;      // of the step rays' origins, ahead of the middle
+constexpr float kLowerRay = 0.05f;       // above the soles
+constexpr float kChestLevel = 1.35f;     // of the orbit centre while walking
+constexpr float kDeadViewHeight = 1.3f;  // of the camera over the hips after a death
 
 }  // namespace
 
@@ -75,11 +75,10 @@ CharacterRig addCharacterOnFoot(Scene& scene, const Pose& pose, Driver who, UiPa
     for (RigidBody* bone : model.getAllBelow<RigidBody>()) {
         ragdoll.bodyPartsAlive.push_back(bone->object().add<BodyPartAlive>());
     }
-    auto& fallen = driver.figure.bones[Bone::Hips]
-                       ->addChild("Dead Camera Center", {0, kBodyLevel, 0})
-                       .add<CameraOrbitCenterInfo>();
+    // The body turns as it falls, so the camera's height over it is in the orbit's offsets, which stay level.
+    auto& fallen = driver.figure.bones[Bone::Hips]->addChild("Dead Camera Center").add<CameraOrbitCenterInfo>();
     fallen.closeOffset = kZero;
-    fallen.normalOffset = {0, 0, -3.2f};
+    fallen.normalOffset = {0, kDeadViewHeight, -3.2f};
     ragdoll.deadCameraOrbitCenter = fallen;
 
     Object& view = scene.add("OnFootCamera");
