@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/settings.h"
+#include "content/figures/drivers.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/recording.h"
@@ -65,33 +66,60 @@ TEST_P(OnFoot, WalksAndRunsAtTheClipsPaceWithTheFeetPlanted) {
         const Vec3 from = position();
         Object& foot = *character().animator->humanoid()[Bone::LeftFoot];
         const Animator& animator = *character().animator;
+        // While the sole is flat on the ground, between the heel's strike and the ball's roll, the ankle keeps still.
+        const float flat = buildOf(GetParam() == 1 ? Driver::Woman : Driver::Man).ankle + 0.004f;
         float slide = 0;
         bool planted = false;
+        int planting = 0;  // frames
         Vec3 at = kZero;
         for (int frame = 0; frame < 60; ++frame) {
             play.frame();
             // As it is drawn, between physics steps.
             const Vec3 ankle = foot.drawnPosition();
-            const bool down = animator.getFloat("leftFootWeight") >= 0.99f && ankle.y < 0.085f;
+            const bool down = animator.getFloat("leftFootWeight") >= 0.99f && ankle.y < position().y + flat;
             if (down && !planted) at = ankle;
             if (down) slide = std::max(slide, distance(ankle, at));
             planted = down;
+            planting += down ? 1 : 0;
         }
         Vec3 travel = position() - from;
         travel.y = 0;
         EXPECT_NEAR(length(travel), running ? 3.2f : 1.15f, 0.15f) << running;
         EXPECT_LT(slide, 0.03f) << running;
+        EXPECT_GT(planting, 10) << running;
         if (!running) hold(thumb, {});
     }
 }
 
-TEST_P(OnFoot, StepsUpTheKerbAndStandsOnThePavementWithoutSinkingOrFloating) {
-    push(5);
-    EXPECT_GT(position().z, kOnFootKerbZ + 1);
-    EXPECT_NEAR(position().y, kOnFootKerb, 0.03f);
+TEST_P(OnFoot, ClimbsTheKerbTheStepsAndTheSlopeWithoutSinkingOrFloating) {
+    struct Way {
+        const char* name;
+        float x;       // where it sets off from, heading north
+        float height;  // of the ground 5 m north
+        float grade;
+    };
+    for (const Way& way : {Way{"kerb", 0, kOnFootKerb, 0}, Way{"steps", 7, 0.45f, 0}, Way{"slope", -7, 0.48f, 0.15f}}) {
+        scene().find("Character")->setPosition({way.x, 0, 0});
+        const auto ground = [&] { return way.height + (position().z - 5) * way.grade; };
+        push(5);
+        EXPECT_GT(position().z, 4.5f) << way.name;
+        EXPECT_NEAR(position().y, ground(), 0.03f) << way.name;
+        hold(thumb, {});
+        play.wait(1);
+        EXPECT_NEAR(position().y, ground(), 0.03f) << way.name << ", standing";
+    }
+}
+
+TEST_P(OnFoot, RunsAndJumpsOverTheLowWall) {
+    constexpr float kWall = kOnFootKerbZ + 9;
+    hold(thumb, stick());
     hold(thumb, {});
-    play.wait(1);
-    EXPECT_NEAR(position().y, kOnFootKerb, 0.02f);
+    push(0);
+    ASSERT_TRUE(play.waitUntil([&] { return position().z > kWall - 1.6f; }, 6));
+    play.tap("Hud/JumpBtn");
+    play.wait(1.5f);
+    EXPECT_GT(position().z, kWall + 0.5f) << "over it";
+    EXPECT_LT(position().y, kOnFootKerb + 0.05f);
 }
 
 TEST_P(OnFoot, JumpsOnThePressOnlyOnceInItsTime) {
