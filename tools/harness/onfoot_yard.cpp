@@ -59,7 +59,8 @@ SceneBuild buildOnFootYard(Scene& scene) {
 
     // A pavement across the way ahead, up a kerb, with a low wall beyond it to jump over.
     addBlock(scene, "Pavement", {0, kOnFootKerb / 2, kOnFootKerbZ + 3.5f}, {8, kOnFootKerb, 7}, rgb(0xc9c2b8));
-    addBlock(scene, "Kerb", {0, kOnFootKerb / 2 + 0.002f, kOnFootKerbZ + 0.1f}, {8.02f, kOnFootKerb + 0.004f, 0.2f},
+    // The kerbstones stand a centimetre proud of the pavement's edge, so that the two faces never meet.
+    addBlock(scene, "Kerb", {0, kOnFootKerb / 2 + 0.002f, kOnFootKerbZ + 0.09f}, {8.02f, kOnFootKerb + 0.004f, 0.2f},
              rgb(0xe2ded6));
     addBlock(scene, "Wall", {0, 0.25f, kOnFootKerbZ + 9}, {5, 0.5f, 0.25f}, rgb(0x8c6f5a));
     // Steps to the right, three of 15 cm, and a slope to the left up to a landing.

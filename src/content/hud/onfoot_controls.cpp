@@ -18,8 +18,9 @@ constexpr float kKeyPushTime = 0.12f;  // seconds in which a key pushes it fully
 constexpr float kSideKeyPush = 0.12f;  // sideways: it turns the view without walking
 /// For words over the world beside a control.
 constexpr TextStyle kCaption{.size = 19, .bold = true, .color = theme::kInk, .outline = rgb(0x121822, 0.85f)};
-/// Pushed fully forward, the walker steps up a kerb and leans half of a turn into it.
-constexpr float kStickSensitivity = 5.204679f / kStickSpeed;
+/// Climbing steps wants a forward value of 4, which a stick of sensitivity 1 never reaches. This much lets a walker
+/// pushed fully forward step up a kerb, while the lean into a turn (in proportion to that value) stays under 12°.
+constexpr float kStickSensitivity = 2.63f;
 
 }  // namespace
 
