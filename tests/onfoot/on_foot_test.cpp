@@ -270,6 +270,14 @@ TEST_P(OnFoot, AnotherMarkerTakesOverItsOffsetsInOneAndAHalfSeconds) {
     play.wait(1.32f);
     EXPECT_EQ(view.normalOffset, marker.normalOffset);
     EXPECT_EQ(view.orbitCenter->position(), car.position());
+
+    // A pivot where the camera would be leaves no way to look from it: the camera stays behind it.
+    marker.closeOffset = marker.normalOffset;
+    view.ChangeOrbitCenter(marker);
+    play.wait(2);
+    const Vec3 at = view.object().position();
+    EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.y) || std::isnan(at.z));
+    EXPECT_LT(at.z, car.position().z);
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnFoot, testing::Values(0, 1),
