@@ -73,6 +73,7 @@ SceneBuild buildOnFootYard(Scene& scene) {
     const float slope = degrees(std::atan2(kRise, kRun));
     addBlock(scene, "Slope", {-7, kRise / 2 - 0.12f, 2 + kRun / 2}, {3, 0.3f, std::hypot(kRise, kRun)}, rgb(0x9aa3ad),
              euler(-slope, 0, 0));
+    addBlock(scene, "Top", {-7, (kRise + 0.03f) / 2, 2 + kRun + 1}, {3, kRise + 0.03f, 2}, rgb(0x9aa3ad));
 
     // A crate that breaks when walked into, and stands there again a while later.
     Object& crate = scene.add("Crate", {-2.5f, 0, 2.5f}).setLayer(Layer::Scenery);
