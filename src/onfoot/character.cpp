@@ -12,6 +12,7 @@
 #include "onfoot/ik_controller.h"
 #include "onfoot/input_manager.h"
 #include "onfoot/skill.h"
+#include "onfoot/virtual_input.h"
 
 namespace kb {
 
@@ -58,7 +59,7 @@ void Character::onFrame() {
         horizontal = 0;
         skill.SetIsShootHold(false);
         isMove = true;
-        vertical = kAutoWalk;
+        vertical = kStickSpeed;  // as the stick walks
         horizontalForward = moveTarget->position() - object().position();
     }
 

@@ -21,8 +21,6 @@ class SkillFirearmsVariables;
 /// the animator, whose travel walks the rigid body (`AnimatorMovement`).
 class Character : public Component {
 public:
-    static constexpr float kAutoWalk = 1.522809f;  ///< The stick's walking value, for walking on its own.
-
     int Jumpchk = 0;    ///< 1 from a jump until it may jump again.
     Ref<RigidBody> rb;  ///< The body that jumping pushes.
     Ref<Animator> animator;
