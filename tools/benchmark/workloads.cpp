@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "harness/city_tour.h"
 #include "harness/course_candidate.h"
+#include "harness/onfoot_yard.h"
 #include "harness/rider_yard.h"
 #include "harness/test_driver.h"
 #include "harness/test_scenes.h"
@@ -38,6 +39,20 @@ void weaveOnTheSpot(Playtest& play, float seconds) {
         play.wait(1 - 4 * play.frameTime());
         for (int press = 0; press < 2; ++press) play.press(second % 2 == 0 ? Key::Right : Key::Left);
     }
+}
+
+/// Walking round and round on the stick, turning the view with it, the second half running.
+void walkInCircles(Playtest& play, float seconds) {
+    Input& input = play.game.input();
+    input.keyDown(Key::Up);
+    input.keyDown(Key::Left);
+    play.wait(seconds / 2);
+    input.keyUp(Key::Up);
+    play.frame();
+    play.press(Key::Up);
+    input.keyDown(Key::Up);
+    play.wait(seconds / 2);
+    input.releaseAll();
 }
 
 void holdAccelerator(Playtest& play) {
@@ -262,6 +277,7 @@ const std::vector<Workload>& workloads() {
         {kProvingGround, nothing, holdAccelerator, idle},
         {kDamageYard, chooseCrash, runUpToWall, crashIntoWall},
         {kRiderYard, nothing, nothing, weaveOnTheSpot},
+        {kOnFootYard, nothing, nothing, walkInCircles},
         {kSummerRegion, chooseFreeDrive, getReady, driveUpTheMountain},
         {kWinterRegion, chooseFreeDrive, getReady, driveUpTheMountain},
         {kHighwayRegion, chooseFreeDrive, getReady, driveDownTheHighway},

@@ -2,6 +2,7 @@
 
 #include "content/regions/regions.h"
 #include "content/sounds/effects.h"
+#include "harness/onfoot_yard.h"
 #include "harness/rider_yard.h"
 #include "harness/walker_yard.h"
 #include "world/destroy_timer_script.h"
@@ -34,6 +35,7 @@ void addTestScenes(Game& game) {
     game.scenes().add(std::string(kRiderYard), buildRiderYard);
     game.scenes().add(std::string(kWalkerYard), buildWalkerYard);
     game.scenes().add(std::string(kGuiYard), buildGuiYard);
+    game.scenes().add(std::string(kOnFootYard), buildOnFootYard);
 }
 
 }  // namespace kb

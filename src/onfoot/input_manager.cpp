@@ -1,0 +1,56 @@
+#include "onfoot/input_manager.h"
+
+#include "engine/game.h"
+#include "engine/input/input.h"
+#include "onfoot/character.h"
+#include "onfoot/skill.h"
+
+namespace kb {
+
+void InputManager::onCreate() {
+    jump = Key::J;
+    forward = Key::W;
+    backward = Key::S;
+    right = Key::D;
+    left = Key::A;
+    sprint = Key::Space;
+    aim = Key::MouseRight;
+    startInteraction = Key::E;
+    stopInteraction = Key::Q;
+    shoot = Key::MouseLeft;
+    disarm = Key::F;
+    weaponSlot1 = digitKey(1);
+    weaponSlot2 = digitKey(2);
+    weaponSlot3 = digitKey(3);
+    nextFireMode = Key::V;
+    dropItemInHands = Key::G;
+    reloadWeapon = Key::R;
+    showMenu = Key::C;
+    hideMenu = Key::X;
+    useItem = Key::Backquote;
+    showInventory = Key::Tab;
+}
+
+void InputManager::onFrame() {
+    if (isAI || !isCharacterControllable) return;
+    const Input& keys = game().input();
+    isMove = vertical * vertical + horizontal * horizontal > 1;
+    if (debugAimOn) {
+        if (keys.pressed(aim)) isAim = !isAim;
+    } else {
+        isAim = keys.held(aim);
+    }
+    isShootHold = keys.held(shoot);
+    if (keys.pressed(jump)) character->Jump();
+    if (keys.pressed(shoot)) character->Shoot();
+    Skill& skill = *character->weaponsController;
+    if (keys.pressed(disarm)) skill.Disarm();
+    for (const auto& [key, slot] : {std::pair{weaponSlot1, 0}, {weaponSlot2, 1}, {weaponSlot3, 2}}) {
+        if (keys.pressed(key)) skill.WeaponSlot(slot);
+    }
+    if (keys.pressed(nextFireMode)) character->NextFireMode();
+    if (keys.pressed(dropItemInHands)) skill.DropItemInHands();
+    if (keys.pressed(reloadWeapon)) skill.ReloadWeapon();
+}
+
+}  // namespace kb
