@@ -11,6 +11,7 @@
 #include "onfoot/character_ragdoll.h"
 #include "onfoot/ik_controller.h"
 #include "onfoot/input_manager.h"
+#include "onfoot/inventory.h"
 #include "onfoot/skill.h"
 #include "onfoot/virtual_input.h"
 
@@ -30,9 +31,10 @@ void Character::onCreate() {
     weaponsController = object().get<Skill>();
     skillFirearmsVariables = object().get<SkillFirearmsVariables>();
     ragdoll = object().get<CharacterRagdollController>();
+    inventory = object().get<Inventory>();
     weaponsController->skillFirearmsVariables = skillFirearmsVariables;
     for (Ref<Character>* back : {&animatorMovement->character, &input->character, &weaponsController->character,
-                                 &ragdoll->character, &ik->character}) {
+                                 &ragdoll->character, &ik->character, &inventory->character}) {
         *back = *this;
     }
     animatorMovement->physicsRigidbody = rigidBody;

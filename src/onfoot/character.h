@@ -13,6 +13,7 @@ class CameraOrbitCenterInfo;
 class CharacterRagdollController;
 class IKController;
 class InputManager;
+class Inventory;
 class Skill;
 class SkillFirearmsVariables;
 
@@ -30,6 +31,7 @@ public:
     Ref<Skill> weaponsController;
     Ref<SkillFirearmsVariables> skillFirearmsVariables;
     Ref<CharacterRagdollController> ragdoll;
+    Ref<Inventory> inventory;
     float vertical = 0, horizontal = 0;  ///< The movement of this frame, forwards and sideways.
     bool isMove = false;
     float moveDampTime = 0.1f;  ///< Of the animator's float parameters, seconds.

@@ -16,6 +16,7 @@
 #include "onfoot/foot_step_controller.h"
 #include "onfoot/ik_controller.h"
 #include "onfoot/input_manager.h"
+#include "onfoot/inventory.h"
 #include "onfoot/skill.h"
 
 namespace kb {
@@ -28,6 +29,28 @@ constexpr float kRayForward = 0.2f;      // of the step rays' origins, ahead of 
 constexpr float kLowerRay = 0.05f;       // above the soles
 constexpr float kChestLevel = 1.35f;     // of the orbit centre while walking
 constexpr float kDeadViewHeight = 1.3f;  // of the camera over the hips after a death
+
+template <class Kind>
+Kind& addItem(Object& under, std::string_view name, int visualIndex, float volume) {
+    auto& item = under.addChild(name).add<Kind>();
+    item.visualIndex = visualIndex;
+    item.volume = volume;
+    return item;
+}
+
+/// Two apples and a bottle to eat and drink, flints and twigs enough for an axe and then a pick, and the two recipes.
+/// The visual index of each is its place among the hand's things (`addItemsInHand`), and beyond them.
+void addStartingInventory(Object& root, Inventory& inventory) {
+    Object& carried = root.addChild("Items");
+    for (int i = 0; i < 2; ++i) inventory.AddItem(addItem<ItemApple>(carried, "Apple", 0, 0.3f));
+    inventory.AddItem(addItem<ItemBottle>(carried, "Bottle", 1, 0.6f));
+    for (int i = 0; i < 3; ++i) inventory.AddItem(addItem<ItemFlint>(carried, "Flint", 2, 0.2f));
+    for (int i = 0; i < 3; ++i) inventory.AddItem(addItem<ItemTwig>(carried, "Twig", 3, 0.1f));
+    Object& recipes = root.addChild("Recipes");
+    inventory.craftItems.push_back(addItem<ItemAxe>(recipes, "Axe", 4, 1.5f));
+    inventory.craftItems.push_back(addItem<ItemPick>(recipes, "Pick", 5, 2));
+    inventory.maxVolume = 10;
+}
 
 }  // namespace
 
@@ -43,6 +66,7 @@ CharacterRig addCharacterOnFoot(Scene& scene, const Pose& pose, Driver who, UiPa
     root.add<Skill>();
     root.add<SkillFirearmsVariables>();
     auto& ragdoll = root.add<CharacterRagdollController>();
+    addStartingInventory(root, root.add<Inventory>());
     character.rb = body;
     character.capsule = capsule;
     for (int car = 0; car < kCarCount; ++car) character.moveTargets.push_back(moveTarget);
