@@ -11,6 +11,7 @@
 #include "onfoot/character_ragdoll.h"
 #include "onfoot/ik_controller.h"
 #include "onfoot/input_manager.h"
+#include "onfoot/interaction.h"
 #include "onfoot/inventory.h"
 #include "onfoot/skill.h"
 #include "onfoot/virtual_input.h"
@@ -32,9 +33,11 @@ void Character::onCreate() {
     skillFirearmsVariables = object().get<SkillFirearmsVariables>();
     ragdoll = object().get<CharacterRagdollController>();
     inventory = object().get<Inventory>();
+    interaction = object().get<CharacterInteraction>();
     weaponsController->skillFirearmsVariables = skillFirearmsVariables;
-    for (Ref<Character>* back : {&animatorMovement->character, &input->character, &weaponsController->character,
-                                 &ragdoll->character, &ik->character, &inventory->character}) {
+    for (Ref<Character>* back :
+         {&animatorMovement->character, &input->character, &weaponsController->character, &ragdoll->character,
+          &ik->character, &inventory->character, &interaction->character, &model.get<AnimatorEvents>()->character}) {
         *back = *this;
     }
     animatorMovement->physicsRigidbody = rigidBody;
@@ -86,6 +89,25 @@ void Character::damp(const char* parameter, float value, float& speed) {
     if (seconds <= 0) return;
     Animator& animation = *animator;
     animation.setFloat(parameter, smoothDamp(animation.getFloat(parameter), value, speed, moveDampTime, seconds));
+}
+
+void Character::StartGoToInteraction(InteractiveObject& target) {
+    Skill& skill = *weaponsController;
+    if (!skill.CheckIfCanStartGoToInteraction()) return;
+    skill.StartGoToInteraction();
+    interaction->StartGoToInteraction(target);
+}
+
+void Character::InterruptInteraction() {
+    interaction->InterruptInteraction();
+}
+
+void Character::UseItem() {
+    if (!inventory->selectedItem || weaponsController->GetIsArmed()) return;
+    if (interaction->GetState() != CharacterInteraction::State::Move) return;
+    animator->setTrigger("UseItem");
+    animator->setInt("ItemIndex", inventory->selectedItemVisualIndex);
+    ik->lookAtWeightGoal = 0;
 }
 
 void Character::StopCharacter() {

@@ -10,7 +10,9 @@ class Animator;
 class AnimatorMovement;
 class CameraController;
 class CameraOrbitCenterInfo;
+class CharacterInteraction;
 class CharacterRagdollController;
+class InteractiveObject;
 class IKController;
 class InputManager;
 class Inventory;
@@ -32,6 +34,7 @@ public:
     Ref<SkillFirearmsVariables> skillFirearmsVariables;
     Ref<CharacterRagdollController> ragdoll;
     Ref<Inventory> inventory;
+    Ref<CharacterInteraction> interaction;
     float vertical = 0, horizontal = 0;  ///< The movement of this frame, forwards and sideways.
     bool isMove = false;
     float moveDampTime = 0.1f;  ///< Of the animator's float parameters, seconds.
@@ -52,10 +55,16 @@ public:
     Ref<Object> originalParent;
     Ref<RigidBody> rigidBody;  ///< Its own body, which climbing lifts.
     Ref<Object> stepRayUpper, stepRayLower;
-    float stepHeight = 0.3f;  ///< Metres, the world height of the upper ray's origin.
-    float stepSmooth = 2;     ///< Metres a second of rise while climbing.
-    Ref<Collider> capsule;    ///< Whose friction a jump takes away.
+    float stepHeight = 0.3f;        ///< Metres, the world height of the upper ray's origin.
+    float stepSmooth = 2;           ///< Metres a second of rise while climbing.
+    Ref<Collider> capsule;          ///< Whose friction a jump takes away.
+    List<Ref<Object>> ItemsInHand;  ///< What the right hand can show, by an item's visual index.
 
+    /// Walks up to the object and takes part in it, if it will have the driver.
+    void StartGoToInteraction(InteractiveObject& object);
+    void InterruptInteraction();
+    /// Eats or drinks the selected consumable, if there is one and nothing else is going on.
+    void UseItem();
     void StopCharacter();
     void SwitchControl(bool on);
     void Jump();

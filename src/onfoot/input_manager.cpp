@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/input/input.h"
 #include "onfoot/character.h"
+#include "onfoot/interaction.h"
 #include "onfoot/skill.h"
 
 namespace kb {
@@ -41,6 +42,12 @@ void InputManager::onFrame() {
         isAim = keys.held(aim);
     }
     isShootHold = keys.held(shoot);
+    Character& driver = *character;
+    if (keys.pressed(startInteraction)) {
+        if (const Ref<InteractiveObject> closest = driver.interaction->closestInteractiveObject)
+            driver.StartGoToInteraction(*closest);
+    }
+    if (keys.pressed(stopInteraction)) driver.InterruptInteraction();
     if (keys.pressed(jump)) character->Jump();
     if (keys.pressed(shoot)) character->Shoot();
     Skill& skill = *character->weaponsController;
@@ -51,6 +58,7 @@ void InputManager::onFrame() {
     if (keys.pressed(nextFireMode)) character->NextFireMode();
     if (keys.pressed(dropItemInHands)) skill.DropItemInHands();
     if (keys.pressed(reloadWeapon)) skill.ReloadWeapon();
+    if (keys.pressed(useItem)) driver.UseItem();
 }
 
 }  // namespace kb

@@ -7,8 +7,8 @@ namespace kb {
 
 class Character;
 
-/// The character's keys, and the movement values that the touch stick writes. The keys that start and stop an
-/// interaction, use an item and open the menus are read by the components that answer them.
+/// The character's keys, and the movement values that the touch stick writes. The keys that open the menus are read by
+/// the menus.
 class InputManager : public Component {
 public:
     Ref<Character> character;

@@ -2,6 +2,7 @@
 
 #include "common/car_index.h"
 #include "common/layers.h"
+#include "content/figures/hand_items.h"
 #include "content/hud/onfoot_controls.h"
 #include "content/sounds/effects.h"
 #include "engine/audio/audio_listener.h"
@@ -16,6 +17,7 @@
 #include "onfoot/foot_step_controller.h"
 #include "onfoot/ik_controller.h"
 #include "onfoot/input_manager.h"
+#include "onfoot/interaction.h"
 #include "onfoot/inventory.h"
 #include "onfoot/skill.h"
 
@@ -67,6 +69,8 @@ CharacterRig addCharacterOnFoot(Scene& scene, const Pose& pose, Driver who, UiPa
     root.add<SkillFirearmsVariables>();
     auto& ragdoll = root.add<CharacterRagdollController>();
     addStartingInventory(root, root.add<Inventory>());
+    auto& interaction = root.add<CharacterInteraction>();
+    interaction.blockerDetectionLayerMask = layerMask(Layer::Scenery, Layer::Ground);
     character.rb = body;
     character.capsule = capsule;
     for (int car = 0; car < kCarCount; ++car) character.moveTargets.push_back(moveTarget);
@@ -80,8 +84,13 @@ CharacterRig addCharacterOnFoot(Scene& scene, const Pose& pose, Driver who, UiPa
     marker.normalOffset = {0, 0.25f, -3.2f};
     character.cameraCenter = marker;
 
-    const DriverOnFoot driver = addDriverOnFoot(root, "Model", {}, who, [](std::string_view) {});
+    // The clips' events reach the receiver, which comes with the model they build.
+    auto receiver = std::make_shared<Ref<AnimatorEvents>>();
+    const DriverOnFoot driver =
+        addDriverOnFoot(root, "Model", {}, who, [receiver](std::string_view event) { (*receiver)->receive(event); });
     Object& model = *driver.figure.root;
+    *receiver = model.add<AnimatorEvents>();
+    character.ItemsInHand = addItemsInHand(driver.figure);
     character.animator = driver.animator;
     auto& legs = model.add<AnimatorMovement>();
     model.add<IKController>();
