@@ -1,0 +1,113 @@
+// The driver's menus on foot, worked by touches alone.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/game.h"
+#include "engine/render/quality.h"
+#include "harness/onfoot_yard.h"
+#include "harness/playtest.h"
+#include "onfoot/camera_controller.h"
+#include "onfoot/character.h"
+#include "onfoot/gui.h"
+#include "onfoot/input_manager.h"
+#include "onfoot/inventory.h"
+
+namespace kb {
+namespace {
+
+constexpr std::string_view kGameplay = "Hud/CharUi/Gameplay/";
+constexpr std::string_view kWindow = "Hud/CharUi/InventoryAndCrafting/";
+
+class OnFootMenus : public testing::Test {
+protected:
+    OnFootMenus() {
+        play.load(kOnFootYard);
+        play.frame();
+    }
+    ~OnFootMenus() override { EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty()); }
+
+    Character& character() { return *play.game.scene().find("Character")->get<Character>(); }
+    Inventory& inventory() { return *character().inventory; }
+    CGUI& gui() { return *character().gui; }
+    void tap(std::string_view prefix, std::string_view name) { play.tap(std::string(prefix) + std::string(name)); }
+    bool controls() {
+        return character().input->isCharacterControllable && character().cameraController->isControllable;
+    }
+    int shownCopies(std::string_view pattern) {
+        int shown = 0;
+        for (int line = 0; line < 8; ++line) {
+            const std::string name = std::string(pattern) + "(" + std::to_string(line) + ")";
+            if (play.game.scene().find(name)) ++shown;
+        }
+        return shown;
+    }
+
+    Playtest play;
+};
+
+TEST_F(OnFootMenus, EatsAnAppleToTheEndByItsButton) {
+    const Item* apple = inventory().selectedItem.get();
+    ASSERT_EQ(apple, inventory().apples[0].get());
+    for (int bite = 1; bite <= 5; ++bite) {
+        tap(kGameplay, "UseItemBtn");
+        const float before = bite == 5 ? 0.2f : 1.2f - 0.2f * static_cast<float>(bite);
+        ASSERT_TRUE(
+            play.waitUntil([&] { return inventory().apples.count() == 1 || apple->amountLeft < before - 0.1f; }, 8))
+            << "bite " << bite;
+        play.wait(0.5f);
+    }
+    EXPECT_EQ(inventory().apples.count(), 1) << "the first apple is eaten up";
+    EXPECT_EQ(inventory().selectedItem.get(), inventory().apples[0].get()) << "and the next consumable is held";
+}
+
+TEST_F(OnFootMenus, MakesTheAxeAndIsRefusedThePickWhenShortOfMaterials) {
+    tap(kGameplay, "BagBtn");
+    EXPECT_FALSE(controls()) << "the open bag takes the keys and the view from the driver";
+    EXPECT_EQ(shownCopies("ItemLine"), 8) << "a line for each thing carried, up to the lines counted";
+    tap(kWindow, "CraftTab");
+    ASSERT_EQ(shownCopies("CraftLine"), 2);
+    tap(kWindow, "CraftList/Make");
+    EXPECT_EQ(inventory().axes.count(), 1);
+    tap(kWindow, "CraftList/Make");
+    EXPECT_EQ(inventory().axes.count(), 2) << "the first recipe stays chosen";
+    EXPECT_EQ(inventory().flints.count(), 1);
+
+    tap(kWindow, "CraftList/CraftLine(1)");
+    EXPECT_EQ(gui().selectedCraftItemIndex, 1);
+    const int carried = inventory().items.count();
+    tap(kWindow, "CraftList/Make");
+    EXPECT_EQ(inventory().picks.count(), 0) << "one flint and one twig make no pick";
+    EXPECT_EQ(inventory().items.count(), carried);
+    EXPECT_EQ(inventory().flints.count(), 1);
+
+    tap(kWindow, "Close");
+    EXPECT_TRUE(controls()) << "closing the window gives control back";
+    EXPECT_FALSE(play.game.scene().find("InventoryAndCrafting"));
+}
+
+TEST_F(OnFootMenus, HoldsTheBottleChosenInTheBagButNotAFlint) {
+    tap(kGameplay, "BagBtn");
+    tap(kWindow, "InventoryList/ItemLine(3)");
+    EXPECT_FALSE(play.game.scene().find("Hud/CharUi/InventoryAndCrafting/InventoryList/Equip"))
+        << "a flint is not held";
+    tap(kWindow, "InventoryList/ItemLine(2)");
+    tap(kWindow, "InventoryList/Equip");
+    EXPECT_EQ(inventory().selectedItem.get(), inventory().bottles[0].get());
+}
+
+TEST_F(OnFootMenus, ChangesTheQualityFromAListMadeOnceHoweverOftenItIsOpened) {
+    tap(kGameplay, "MenuBtn");
+    EXPECT_FALSE(controls());
+    tap("Hud/CharUi/OnFootPause/Menu/", "Quality");
+    tap("Hud/CharUi/OnFootPause/Menu/", "Quality");
+    EXPECT_EQ(shownCopies("QualityLine"), 3);
+    EXPECT_EQ(gui().qualityButtons.count(), 3) << "opened twice, the list holds one set of buttons";
+    tap("Hud/CharUi/OnFootPause/Menu/", "QualityLine(0)");
+    EXPECT_EQ(play.game.quality(), Quality::Low);
+    tap("Hud/CharUi/OnFootPause/Menu/", "Play");
+    EXPECT_TRUE(controls());
+}
+
+}  // namespace
+}  // namespace kb
