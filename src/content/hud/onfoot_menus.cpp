@@ -109,8 +109,17 @@ InteractionButton& addInteractionButton(Object& parent, std::string_view name, c
     return interaction;
 }
 
+/// Frames the line of the quality level in force.
+class CurrentQualityMark : public Component {
+    void onAfterFrame() override {
+        const bool current = static_cast<int>(game().quality()) == object().get<QualityButton>()->index;
+        object().get<Image>()->shape = current ? kHighlight : kLineShape;
+    }
+};
+
 QualityButton& addQualityLine(Object& parent, std::string_view name, const Place& place) {
     Button& line = addLine(parent, name, place, false);
+    line.object().add<CurrentQualityMark>();
     auto& quality = line.object().add<QualityButton>();
     quality.qualityName = line.object().find("Text")->get<Text>();
     return quality;
@@ -193,7 +202,7 @@ void addInventoryWindow(Object& parent, CGUI& gui) {
 void addPauseMenu(Object& parent, CGUI& gui, Object& gameplay) {
     Image& backdrop = addBackdrop(parent, "OnFootPause");
     gui.mainMenuElements = backdrop.object();
-    Image& menu = addPanel(backdrop, "Menu", centred({720, 480}));
+    Image& menu = addPanel(backdrop, "Menu", centred({720, 444}));
     addText(menu, "Title", row(28, 48), term("onFoot.paused"), theme::kTitle);
     const Vec2 size{300, 64};
     Button& play = addAccentButton(menu, "Play", at(kTopLeft, {36, -104}, size), term("onFoot.play"));
@@ -217,7 +226,7 @@ void addPauseMenu(Object& parent, CGUI& gui, Object& gameplay) {
     gui.qualityButton = level;
 
     // The pause button of the view opens the menu; the menu's play button closes it.
-    Button& pause = addHudButton(gameplay, "MenuBtn", at(kTopRight, {-28, -28}, {80, 80}), "pause", term("onFoot.menu"),
+    Button& pause = addHudButton(gameplay, "MenuBtn", at(kTopLeft, {28, -28}, kHudButton), "pause", term("onFoot.menu"),
                                  Key::Escape, "Esc", true);
     pause.onClick.add(gui, [&gui] {
         gui.showMainMenu = true;
@@ -243,7 +252,7 @@ CGUI& addOnFootMenus(UiParent canvas, Character& character) {
     gui.gameplayElements = gameplay.object();
     // Down the right edge, above the jump button: what is within reach, the list of it, and the bag.
     InteractionButton& interact =
-        addInteractionButton(gameplay.object(), "CharBtn", at(kMiddleRight, {-36, 120}, {260, 46}), gui);
+        addInteractionButton(gameplay.object(), "CharBtn", at(kMiddleRight, {-168, -40}, {260, 46}), gui);
     hud::addKeyLegend(interact, "E");
     interact.object().setActive(false);
     gui.interactionButtonTemplate = interact;
@@ -251,16 +260,16 @@ CGUI& addOnFootMenus(UiParent canvas, Character& character) {
                                                       const Place& place) -> Object& {
         return addInteractionButton(under, name, place, gui).object();
     };
-    Button& nearby = addHudButton(gameplay.object(), "NearbyBtn", at(kTopRight, {-28, -140}, kHudButton), "nearby",
+    Button& nearby = addHudButton(gameplay.object(), "NearbyBtn", at(kTopRight, {-28, -28}, kHudButton), "nearby",
                                   term("onFoot.nearby"), Key::C, "C");
     nearby.onClick.add(gui, [&gui] { gui.ShowIneractionMenu(!gui.showIneractionMenu); });
-    Button& bag = addHudButton(gameplay.object(), "BagBtn", at(kTopRight, {-28, -272}, kHudButton), "bag",
+    Button& bag = addHudButton(gameplay.object(), "BagBtn", at(kTopRight, {-28, -156}, kHudButton), "bag",
                                term("onFoot.bag"), Key::Tab, "Tab");
     bag.onClick.add(gui, [&gui] { gui.ShowInventory(!gui.showInventory); });
 
     // Eats or drinks what is held; the use key does the same.
     Button& use =
-        addIconButton(gameplay, "UseItemBtn", at(kTopRight, {-28, -404}, kHudButton), {}, theme::kHudButton.rounded());
+        addIconButton(gameplay, "UseItemBtn", at(kTopRight, {-28, -284}, kHudButton), {}, theme::kHudButton.rounded());
     Image& held = addIcon(use, "Picture", centred({60, 60}), {});
     addText(held, "Caption", around(kBottomMiddle, {0, -32}, {160, 24}), term("onFoot.use"), kHudCaption);
     hud::addKeyLegend(use, "`");
@@ -271,7 +280,7 @@ CGUI& addOnFootMenus(UiParent canvas, Character& character) {
     showing.picture = held;
 
     // The weapon indicator: there are no weapons, so it never shows.
-    Image& firearm = addPanel(gameplay, "CurrentFirearm", at(kTopLeft, {28, -28}, {260, 56}));
+    Image& firearm = addPanel(gameplay, "CurrentFirearm", at(kTopMiddle, {0, -28}, {260, 56}));
     addText(firearm, "Text", inset(12), "");
     gui.currentFirearmText = firearm.object().find("Text")->get<Text>();
     gui.currentFirearmInfoPanel = firearm.object();
