@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/layers.h"
+#include "common/tags.h"
 #include "engine/game.h"
+#include "engine/physics/collider.h"
 #include "engine/render/quality.h"
 #include "harness/onfoot_yard.h"
 #include "harness/playtest.h"
@@ -11,6 +14,7 @@
 #include "onfoot/character.h"
 #include "onfoot/gui.h"
 #include "onfoot/input_manager.h"
+#include "onfoot/interaction.h"
 #include "onfoot/inventory.h"
 
 namespace kb {
@@ -43,8 +47,48 @@ protected:
         return shown;
     }
 
+    /// Something beside the driver, listed within 3 m, reached from a spot 2.5 m on.
+    InteractiveObject& addThing(Vec3 at) {
+        Object& thing = play.game.scene().add("Thing", at).setLayer(Layer::MainCar);
+        thing.tag = tags::kFreeJuhang;
+        thing.add<BoxCollider>(Vec3(6, 2, 6), Vec3(0, 1, 0)).setTrigger(true);
+        auto& interactive = thing.add<InteractiveObject>();
+        Object& spot = play.game.scene().add("Spot", at + Vec3(0, 0, 2.5f)).setLayer(Layer::MainCar);
+        interactive.interactionStartCollider = spot.add<BoxCollider>(Vec3(0.5f, 2, 0.5f), Vec3(0, 1, 0));
+        interactive.interactionStartCollider->setTrigger(true);
+        interactive.animatorTriggerStart = "Wave";
+        return interactive;
+    }
+
     Playtest play;
 };
+
+TEST_F(OnFootMenus, ListsWhatIsNearOnceHoweverOftenItIsOpenedAndStartsTheOneTapped) {
+    EXPECT_FALSE(play.game.scene().find(std::string(kGameplay) + "CharBtn")) << "nothing within reach";
+    addThing({2.4f, 0, 0});
+    InteractiveObject& second = addThing({1.5f, 0, 0.5f});
+    play.wait(0.2f);
+    character().interaction->TriggerChk = 0;
+    play.wait(0.1f);
+    ASSERT_EQ(character().interaction->availableInteractiveObjects.count(), 2);
+    EXPECT_TRUE(play.game.scene().find(std::string(kGameplay) + "CharBtn"));
+
+    tap(kGameplay, "NearbyBtn");
+    tap(kGameplay, "NearbyBtn");
+    EXPECT_TRUE(controls()) << "the second tap closes the list";
+    EXPECT_EQ(shownCopies("CharBtn"), 0);
+    tap(kGameplay, "NearbyBtn");
+    EXPECT_FALSE(controls());
+    EXPECT_FALSE(play.game.scene().find(std::string(kGameplay) + "CharBtn")) << "the button gives way to its list";
+    EXPECT_EQ(shownCopies("CharBtn"), 2);
+    EXPECT_EQ(gui().interactionButtons.count(), 2);
+
+    tap(kGameplay, "CharBtn(1)");
+    EXPECT_FALSE(gui().showIneractionMenu);
+    EXPECT_EQ(shownCopies("CharBtn"), 0);
+    EXPECT_EQ(character().interaction->currentInteractiveObject.get(), &second);
+    EXPECT_FALSE(character().canControl) << "the walk up to it has the driver now";
+}
 
 TEST_F(OnFootMenus, EatsAnAppleToTheEndByItsButton) {
     const Item* apple = inventory().selectedItem.get();
