@@ -6,6 +6,7 @@
 #include "common/layers.h"
 #include "common/tags.h"
 #include "engine/game.h"
+#include "engine/input/key.h"
 #include "engine/physics/collider.h"
 #include "engine/render/quality.h"
 #include "harness/onfoot_yard.h"
@@ -149,6 +150,10 @@ TEST_F(OnFootMenus, ChangesTheQualityFromAListMadeOnceHoweverOftenItIsOpened) {
     EXPECT_EQ(gui().qualityButtons.count(), 3) << "opened twice, the list holds one set of buttons";
     tap("Hud/CharUi/OnFootPause/Menu/", "QualityLine(0)");
     EXPECT_EQ(play.game.quality(), Quality::Low);
+    play.press(Key::Escape);
+    EXPECT_TRUE(controls()) << "the key that pauses plays on";
+    play.press(Key::Escape);
+    EXPECT_FALSE(controls());
     tap("Hud/CharUi/OnFootPause/Menu/", "Play");
     EXPECT_TRUE(controls());
 }

@@ -208,6 +208,7 @@ void addPauseMenu(Object& parent, CGUI& gui, Object& gameplay) {
     Button& play = addAccentButton(menu, "Play", at(kTopLeft, {36, -104}, size), term("onFoot.play"));
     play.onClick.add(gui, &CGUI::Play);
     play.object().add<KeyPress>(Key::Return);
+    play.object().add<KeyPress>(Key::Escape);
     Button& quality = addButton(menu, "Quality", at(kTopLeft, {36, -184}, size), term("onFoot.quality"));
     quality.onClick.add(gui, &CGUI::UpdateQualityMenu);
     Button& full = addButton(menu, "FullScreen", at(kTopLeft, {36, -264}, size), term("onFoot.fullScreen"));
