@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/layers.h"
 #include "common/tags.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/input/key.h"
 #include "engine/physics/collider.h"
@@ -61,7 +65,15 @@ protected:
         return interactive;
     }
 
-    Playtest play;
+    /// The loudest sample of what was heard since the last call.
+    float loudness() {
+        float loudest = 0;
+        for (const float sample : play.game.audio().takeRecording().samples)
+            loudest = std::max(loudest, std::abs(sample));
+        return loudest;
+    }
+
+    Playtest play{GameOptions{.sound = SoundOutput::Buffer}};
 };
 
 TEST_F(OnFootMenus, ListsWhatIsNearOnceHoweverOftenItIsOpenedAndStartsTheOneTapped) {
@@ -112,8 +124,11 @@ TEST_F(OnFootMenus, MakesTheAxeAndIsRefusedThePickWhenShortOfMaterials) {
     EXPECT_EQ(shownCopies("ItemLine"), 8) << "a line for each thing carried, up to the lines counted";
     tap(kWindow, "CraftTab");
     ASSERT_EQ(shownCopies("CraftLine"), 2);
+    loudness();
     tap(kWindow, "CraftList/Make");
     EXPECT_EQ(inventory().axes.count(), 1);
+    play.wait(0.3f);
+    EXPECT_GT(loudness(), 0.01f) << "making something is heard";
     tap(kWindow, "CraftList/Make");
     EXPECT_EQ(inventory().axes.count(), 2) << "the first recipe stays chosen";
     EXPECT_EQ(inventory().flints.count(), 1);
@@ -121,10 +136,15 @@ TEST_F(OnFootMenus, MakesTheAxeAndIsRefusedThePickWhenShortOfMaterials) {
     tap(kWindow, "CraftList/CraftLine(1)");
     EXPECT_EQ(gui().selectedCraftItemIndex, 1);
     const int carried = inventory().items.count();
+    play.wait(1);  // the last one made dies away
+    loudness();
     tap(kWindow, "CraftList/Make");
+    play.wait(0.3f);
     EXPECT_EQ(inventory().picks.count(), 0) << "one flint and one twig make no pick";
     EXPECT_EQ(inventory().items.count(), carried);
     EXPECT_EQ(inventory().flints.count(), 1);
+
+    EXPECT_LT(loudness(), 1e-3f) << "a refusal is silent";
 
     tap(kWindow, "Close");
     EXPECT_TRUE(controls()) << "closing the window gives control back";
