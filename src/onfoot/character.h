@@ -12,6 +12,7 @@ class CameraController;
 class CameraOrbitCenterInfo;
 class CharacterInteraction;
 class CharacterRagdollController;
+class CGUI;
 class InteractiveObject;
 class IKController;
 class InputManager;
@@ -39,6 +40,7 @@ public:
     bool isMove = false;
     float moveDampTime = 0.1f;  ///< Of the animator's float parameters, seconds.
     Ref<CameraController> cameraController;
+    Ref<CGUI> gui;
     Ref<Object> moveTarget;         ///< Walked to while control is taken away.
     List<Ref<Object>> moveTargets;  ///< One for each car index; the stored car's is the move target.
     int SaveDatas = 0;              ///< The stored car index.

@@ -7,6 +7,7 @@
 #include "onfoot/animator_movement.h"
 #include "onfoot/camera_controller.h"
 #include "onfoot/character.h"
+#include "onfoot/gui.h"
 #include "onfoot/input_manager.h"
 #include "onfoot/skill.h"
 
@@ -45,6 +46,8 @@ void CharacterRagdollController::die() {
     if (Character* body = character.get()) {
         body->weaponsController->DropItemInHands();
         body->input->isAim = false;
+        // The fallen have no menus.
+        body->gui->object().setActive(false);
         camera_->isZoom = false;
         Animator& animator = *body->animator;
         animator.setEnabled(false);

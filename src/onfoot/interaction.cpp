@@ -6,6 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "onfoot/character.h"
+#include "onfoot/gui.h"
 #include "onfoot/ik_controller.h"
 #include "onfoot/inventory.h"
 
@@ -73,7 +74,10 @@ void CharacterInteraction::onFrame() {
 void CharacterInteraction::StartGoToInteraction(InteractiveObject& target) {
     if (state != State::Move || !target.isAvailable) return;
     Character& driver = *character;
-    if (!target.InteractionConditionsCheck(driver)) return;
+    if (!target.InteractionConditionsCheck(driver)) {
+        driver.gui->PlayFailSound();
+        return;
+    }
     currentInteractiveObject = target;
     target.StartGoToInteraction(driver);
     target.MoveColliders(driver);

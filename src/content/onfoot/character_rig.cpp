@@ -4,6 +4,7 @@
 #include "common/layers.h"
 #include "content/figures/hand_items.h"
 #include "content/hud/onfoot_controls.h"
+#include "content/hud/onfoot_menus.h"
 #include "content/sounds/effects.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/game.h"
@@ -124,6 +125,7 @@ CharacterRig addCharacterOnFoot(Scene& scene, const Pose& pose, Driver who, UiPa
     character.cameraController = camera;
 
     addOnFootControls(canvas, character, input, legs);
+    addOnFootMenus(canvas, character);
     return {character, camera, ragdoll, driver};
 }
 
