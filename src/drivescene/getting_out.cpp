@@ -48,7 +48,8 @@ void GearSwich::PersonChk() {
     };
     for (const auto& [view, restored] : views) {
         Camera& camera = *(this->*view);
-        if (!camera.enabled()) continue;
+        // A view whose rig is switched off shows nothing, enabled or not.
+        if (!camera.enabled() || !camera.object().activeInScene()) continue;
         switchView(camera, false);
         CarCamerachk = restored;
     }
