@@ -14,7 +14,9 @@ class GettingOut : public CockpitTest {
 protected:
     /// The drive begins with the driver walking up, and ends that at the wheel.
     void walkUp(int vehicle) {
-        getIn(vehicle);
+        game.store().set(keys::kCar, vehicle);
+        play.load(kSlab);
+        play.frame();
         ASSERT_EQ(hub->OnFoot, 1);
         ASSERT_TRUE(play.waitUntil([&] { return hub->OnFoot == 0; }, 10)) << "car " << vehicle;
         play.wait(3.5f);  // until the driver may get out again

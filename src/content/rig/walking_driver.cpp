@@ -72,12 +72,12 @@ void addWalkingDriver(GearSwich& hub, const CarRig& rig) {
 
     // Where the driver stands to get in, facing the way the car does, and is carried while seated.
     Object& start = body.addChild("PersonPosition", {seat.x - kBesideTheDoor, layout.groundY, seat.z - kBehindTheSeat})
-                        .setLayer(Layer::MainCar);
+                        .setLayer(Layer::PersonZone);
     auto& startCollider = start.add<BoxCollider>(Vec3(0.5f, 2, 0.5f), Vec3(0, 1, 0));
     startCollider.setTrigger(true);
     hub.PersonPosition = start;
 
-    Object& reach = rig.car->addChild("GetIn").setLayer(Layer::MainCar);
+    Object& reach = rig.car->addChild("GetIn").setLayer(Layer::PersonZone);
     reach.tag = tags::kFreeJuhang;
     auto& listing = reach.add<BoxCollider>(kReach, layout.body.center());
     listing.setTrigger(true);
