@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kOpenDoorSitTime = 1.7f;  // seconds from the reach to the seat, with the door already open
 constexpr float kOpenDoorOutTime = 1.19f;
-constexpr float kAutomaticGetIn = 1.2f;
 constexpr int kSlowEnough = 2;  // speed units, for the car to be got into again
 
 /// Ducking into a low seat.
@@ -96,26 +95,6 @@ void InteractionCar::perchk() {
     }
     hub.CarChk();
     hub.PersonOutChk = 0;
-}
-
-void InteractionButton::onStart() {
-    const Store& store = game().store();
-    SaveData2 = storedCar(store);
-    SceneChk = store.get(keys::kPlayMode);
-    if (!isTest(SceneChk) && isWalkOutCar(SaveData2)) {
-        callAfter("Interact", kAutomaticGetIn, &InteractionButton::Interact);
-    }
-}
-
-void InteractionButton::Interact() {
-    CharacterInteraction& interaction = *character->interaction;
-    // Nothing in reach at that place in the list, or nothing in sight: the controls stay as they are.
-    if (interactionIndex < 0 || interactionIndex >= static_cast<int>(interaction.availableInteractiveObjects.count()))
-        return;
-    character->StartGoToInteraction(*interaction.availableInteractiveObjects[interactionIndex]);
-    for (const Ref<Object>& control : {CharBtn, MoveBtn, JumpBtn, MenuBtn}) {
-        if (control) control->setActive(false);
-    }
 }
 
 }  // namespace kb

@@ -1,6 +1,6 @@
 #pragma once
 
-// The player's car as something the driver on foot gets into and out of, and the button that starts it.
+// The player's car as something the driver on foot gets into and out of.
 
 #include "onfoot/interaction.h"
 
@@ -39,24 +39,6 @@ private:
     void onFrame() override;
     /// The car's own start trigger, for the cars that have one.
     void startTrigger();
-};
-
-/// The button on the on-foot controls that starts the interaction with the object at its index among those in reach.
-/// In a free drive of a car whose driver begins beside it, it presses itself a moment after the start.
-class InteractionButton : public Component {
-public:
-    Ref<Character> character;
-    int interactionIndex = 0;
-    int SaveData2 = 0;                               ///< The car index.
-    int SceneChk = 0;                                ///< The play mode.
-    Ref<Object> CharBtn, MoveBtn, JumpBtn, MenuBtn;  ///< Hidden once the interaction starts.
-
-    void Interact();
-    void SetIndex(int index) { interactionIndex = index; }
-    int GetIndex() const { return interactionIndex; }
-
-private:
-    void onStart() override;
 };
 
 }  // namespace kb

@@ -15,6 +15,7 @@
 #include "engine/ui/control.h"
 #include "onfoot/camera_controller.h"
 #include "onfoot/character.h"
+#include "onfoot/gui.h"
 #include "onfoot/interaction_car.h"
 
 namespace kb {
@@ -119,8 +120,9 @@ void addWalkingDriver(GearSwich& hub, const CarRig& rig) {
     hub.CarEnterCamera = view;
     (who == Driver::Man ? hub.CarOutPersonMan : hub.CarOutPersonWoman) = walker.driver.figure.root;
 
-    auto& button = controls.object().add<InteractionButton>();
-    button.character = walker.character;
+    auto& button = *controls.object().find("CharUi/Gameplay/CharBtn")->get<InteractionButton>();
+    button.pressesItself = true;
+    button.CharBtn = button.object();
     button.MoveBtn = hub.MoveBtn;
     button.JumpBtn = hub.JumpBtn;
 
