@@ -33,8 +33,8 @@ protected:
             play.waitUntil([&] { return driver().interaction->GetState() == CharacterInteraction::State::Move; }, 5));
         play.wait(1);
     }
-    /// Walks a few steps away and back by the keys, and gets in by the use key.
-    void walkRoundAndGetBackIn() {
+    /// Walks a few steps away and back by the keys, jumps, and gets in by the interaction button or the use key.
+    void walkRoundAndGetBackIn(bool byTouch) {
         for (const Key key : {Key::S, Key::W}) {
             hold(key);
             play.wait(0.8f);
@@ -42,7 +42,11 @@ protected:
         }
         play.press(Key::Space);
         play.wait(1.5f);
-        play.press(Key::E);
+        if (byTouch) {
+            play.tap("CanvasPerson/CharUi/Gameplay/CharBtn");
+        } else {
+            play.press(Key::E);
+        }
         ASSERT_TRUE(play.waitUntil([&] { return atTheWheel(); }, 8));
     }
 };
@@ -81,7 +85,7 @@ TEST_F(GettingOut, OutWalkingAndBackInByEachStyleOfDoorComesBackToTheSameView) {
             release(Key::R);
             EXPECT_EQ(hub->slider->value(), lever);
 
-            walkRoundAndGetBackIn();
+            walkRoundAndGetBackIn(/*byTouch=*/!top);
             EXPECT_EQ(Camera::main(game.scene()), view) << "car " << vehicle;
             play.wait(1);
         }
