@@ -17,7 +17,8 @@ PhysicsSettings gamePhysics() {
     layers.set(layerMask(TrafficZone), layerMask(AICar), true);
     layers.set(layerMask(Detector), layerMask(DetectorZone), true);
     layers.set(layerMask(Ragdoll), layerMask(Scenery, Ground, AICar, Person, Ragdoll), true);
-    physics.zoneLayers = layerMask(Zone, KerbZone, TrafficZone, Beeper, Detector, DetectorZone);
+    layers.set(layerMask(PersonZone), layerMask(Person), true);
+    physics.zoneLayers = layerMask(Zone, KerbZone, TrafficZone, Beeper, Detector, DetectorZone, PersonZone);
     return physics;
 }
 

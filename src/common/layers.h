@@ -23,6 +23,7 @@ enum Index : int {
     DetectorZone,  ///< and the zones that it sets off.
     Ragdoll,       ///< A figure gone limp: it meets what is solid but the player's vehicle, and sets off no zone.
     Backdrop,      ///< Seen alone by the cube renders of a room: its walls, floor and lights, without what is on show.
+    PersonZone,    ///< Triggers for the driver on foot alone: where they can get into the car.
 };
 }  // namespace Layer
 

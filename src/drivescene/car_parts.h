@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
@@ -56,6 +57,18 @@ struct CarParts {
     Ref<Object> InsideViewG;  ///< What is drawn in the interior view only.
 
     Ref<Object> CarOutPerson;  ///< The driver on foot. Where there is none, the drive begins at the wheel.
+    // The rest of the driver on foot, in the cars they walk out of.
+    Ref<Object> CharPhy;     ///< The body, which walks.
+    Ref<Collider> CharColl;  ///< Its capsule.
+    Ref<Object> CharCam;     ///< Its camera's object.
+    Ref<Object> CharUi;      ///< Its controls.
+    Ref<Object> JumpBtn, MoveBtn, CMenuBtn;
+    Ref<Camera> CarEnterCamera;                      ///< The camera on foot; its listener is beside it.
+    Ref<Object> CarOutPersonMan, CarOutPersonWoman;  ///< The figure on foot, whichever was built.
+    Ref<Object> CarInPerson;                         ///< Holds the driver seated at the wheel.
+    Ref<Object> CarInActive, CarInActiveWoman;       ///< The man and the woman seated there; one is shown.
+    Ref<Object> PersonPosition;                      ///< Beside the driver's door, where the driver steps out.
+    Vec3 SeatPlace{};                                ///< Of the seated figures, in the car's body: this car's own seat.
     /// Goes with whichever the player drives or walks: where the world, and its traffic, measure distance from.
     Ref<Object> CarDistance;
 

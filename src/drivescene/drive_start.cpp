@@ -91,6 +91,7 @@ void GearSwich::onStart() {
     FadeOutGO->setActive(true);
     showHelp(Message::FastenBelt);
     showRigForVehicle();
+    walkUpViews();
 }
 
 void GearSwich::readOptions() {

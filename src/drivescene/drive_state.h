@@ -78,6 +78,8 @@ struct CockpitState {
     int DoorIkChk = 0;     ///< It is on the move.
     int PersonBtnOn = 0;   ///< The walking driver has sat down, so may fasten the belt or get out again.
     int PersonOutChk = 0;  ///< The walking driver's next arrival at the open door is a return to the wheel.
+    int CarCamerachk = 0;  ///< The view to come back to from a walk: 1 chase, 2 top, 3 interior, 4 orbit.
+    int OnFoot = 0;        ///< 1 while the driver is out of the car.
     int Airhover = 0;      ///< The car hovers.
 
     float SWCameraV = ViewShown::kChase;

@@ -34,6 +34,8 @@ public:
     Event<> onSupervised;
     /// The pause menu has closed, and the options have been read again.
     Event<> onContinued;
+    /// The driver has been out long enough to get back in.
+    Event<> onMayGetIn;
 
     // ignition.cpp
     void keysw();
@@ -76,6 +78,14 @@ public:
     void AudioStop();  ///< Skips the examiner's instruction.
     void DoorChkF();
     void DoorInvoke();  ///< Offers to get out, if the driver could.
+
+    // getting_out.cpp
+    void PersonChk();  ///< Gets out.
+    void PoutChk();    ///< The driver has been out long enough to get back in.
+    void CarChk();     ///< Back at the wheel.
+    /// Seats the figures at this car's seat again, a moment later.
+    void InpersonInvoke();
+    void InpersonH();
 
     // guidance.cpp
     /// The message table. A slot that is not in it is empty.
@@ -146,6 +156,8 @@ private:
     void loadHandling();
     void listenToHandling();
     void startIntro();
+    /// While the driver walks up to the car, only their own view and controls are on the screen.
+    void walkUpViews();
     void PersonChange();
     void PersonChange2() { beltchk = 1; }
     void showControlsForVehicle();

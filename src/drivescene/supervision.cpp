@@ -28,7 +28,8 @@ constexpr PedalKey kPedalKeys[] = {
 }  // namespace
 
 void GearSwich::onFrame() {
-    readKeys();
+    // On foot the same keys walk, jump and look round.
+    if (OnFoot == 0) readKeys();
     if (SceneChk == PlayMode::RoadTest && imt->currentSpeed >= kWarningSpeed && speedchk == 0) {
         speedchk = 1;
         SpeedMessage();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/car_index.h"
+#include "common/play_mode.h"
+#include "common/settings.h"
 #include "engine/game.h"
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
@@ -37,8 +40,24 @@ void InteractionButton::onCreate() {
     control.onEnter.add(*this, &InteractionButton::OnPointerEnter);
 }
 
+void InteractionButton::onStart() {
+    constexpr float kAutomaticGetIn = 1.2f;  // seconds
+    const Store& store = game().store();
+    SaveData2 = storedCar(store);
+    SceneChk = store.get(keys::kPlayMode);
+    if (pressesItself && !isTest(SceneChk) && isWalkOutCar(SaveData2)) {
+        callAfter("Interact", kAutomaticGetIn, &InteractionButton::Interact);
+    }
+}
+
 void InteractionButton::Interact() {
+    // With nothing at that place in the list, nothing happens and the controls stay.
+    const bool listed = gui->character->interaction->availableInteractiveObjects.has(interactionIndex);
     gui->StartInteraction(interactionIndex);
+    if (!listed) return;
+    for (const Ref<Object>& control : {CharBtn, MoveBtn, JumpBtn, MenuBtn}) {
+        if (control) control->setActive(false);
+    }
 }
 
 void InteractionButton::OnPointerEnter() {

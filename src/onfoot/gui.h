@@ -26,7 +26,12 @@ public:
 class InteractionButton : public Component {
 public:
     Ref<CGUI> gui;
-    int interactionIndex = 0;   ///< Into the candidates; the button on its own starts the first.
+    int interactionIndex = 0;                        ///< Into the candidates; the button on its own starts the first.
+    int SaveData2 = 0;                               ///< The car index.
+    int SceneChk = 0;                                ///< The play mode.
+    Ref<Object> CharBtn, MoveBtn, JumpBtn, MenuBtn;  ///< Hidden once it has started something; may be unset.
+    /// In a free drive of a car whose driver begins beside it, it presses itself a moment after it first shows.
+    bool pressesItself = false;
     Ref<Text> interactionName;  ///< Not written.
 
     void SetIndex(int index) { interactionIndex = index; }
@@ -39,6 +44,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
 };
 
 /// A line of the inventory's list.

@@ -37,6 +37,9 @@ std::string looks(Object& body) {
     for (const MeshRenderer* renderer : body.getAllBelow<MeshRenderer>()) {
         if (!renderer->running()) continue;
         const Object& piece = renderer->object();
+        // The driver at the wheel is no part of the car: their hands follow the wheel as it settles.
+        const Ref<Object> seated = body.find("CarInPerson");
+        if (seated && piece.isWithin(*seated)) continue;
         const Vec3 corner = glm::inverse(body.rotation()) *
                             (piece.position() + piece.rotation() * piece.localScale() - body.position());
         const glm::ivec3 rounded = glm::round(corner * 100.0f + 0.123f);

@@ -33,6 +33,8 @@ protected:
         game.store().set(keys::kCar, vehicle);
         play.load(kSlab);
         play.wait(0.6f);
+        // A drive in a walk-out car begins with the driver walking up to it and getting in.
+        EXPECT_TRUE(play.waitUntil([&] { return hub->OnFoot == 0; }, 10)) << "the driver never got in";
     }
     void hold(Key key) {
         game.input().keyDown(key);

@@ -5,6 +5,7 @@
 #include "common/play_mode.h"
 #include "common/scene_names.h"
 #include "common/settings.h"
+#include "drivescene/gear_swich.h"
 #include "engine/input/input.h"
 #include "harness/test_driver.h"
 #include "harness/test_scenes.h"
@@ -56,6 +57,11 @@ private:
         if (options.prepare) options.prepare(store);
         play.load(options.scene);
         play.frame();
+        // A drive in a walk-out car begins with the driver walking up to it and getting in.
+        if (const Ref<Object> hub = play.game.scene().find("GearSwich")) {
+            const GearSwich& cockpit = *hub->get<GearSwich>();
+            EXPECT_TRUE(play.waitUntil([&] { return cockpit.OnFoot == 0; }, 10)) << "the driver never got in";
+        }
         return play;
     }
 };

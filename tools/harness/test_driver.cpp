@@ -20,6 +20,8 @@ void TestDriver::stop() {
 }
 
 void TestDriver::fastenBelt() {
+    // A walk-out car's driver first walks up and gets in.
+    require([this] { return cockpit().OnFoot == 0; }, "the driver never gets in", 12);
     require([this] { return cockpit().beltchk == 1 || cockpit().PersonBtnOn == 1; }, "the belt is never allowed", 10);
     if (cockpit().safebeltsw == 0) hands.flick(cockpit().safeobject);
     require([this] { return cockpit().safebeltsw == 1; }, "the belt does not fasten");

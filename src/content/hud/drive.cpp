@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "common/start_position.h"
 #include "content/hud/hud_builders.h"
+#include "content/rig/walking_driver.h"
 #include "content/streets/street_traffic.h"
 #include "engine/game.h"
 #include "engine/physics/rigid_body.h"
@@ -127,6 +128,7 @@ GearSwich& addDrive(Scene& scene, const DriveSettings& settings) {
     hub.CarDistance = addDistanceReference(scene, rig);
     hud::addCockpitSounds(hub);
     addHud(hub, rig, bike, settings);
+    if (isWalkOutCar(rig.index)) addWalkingDriver(hub, rig);
     for (const Ref<WheelSkidmarks>& skids : rig.skids) skids->TSmoke = hub.TireSliderSM;
     return hub;
 }

@@ -48,6 +48,7 @@ void addGetOutButton(GearSwich& hub, int car) {
     offer.object().setActive(isWalkOutCar(car));
     Button& getOut = addButton(offer, "PersonBtn", kGetOut, term("hud.getOut"));
     getOut.object().add<KeyPress>(Key::G);
+    getOut.onClick.add(hub, &GearSwich::PersonChk);
     addKeyLegend(getOut, keysOf(getOut.object()));
     hub.PersonBtn = getOut.object().setActive(false);
 }

@@ -57,8 +57,9 @@ void addStartingInventory(Object& root, Inventory& inventory) {
 
 }  // namespace
 
-CharacterRig addCharacterOnFoot(Scene& scene, const Pose& pose, Driver who, UiParent canvas, Object& moveTarget) {
-    Object& root = scene.add("Character").setLayer(Layer::Person);
+CharacterRig addCharacterOnFoot(Scene& scene, const Pose& pose, Driver who, UiParent canvas, Object& moveTarget,
+                                Object* rig, std::optional<Vec3> seat) {
+    Object& root = (rig ? rig->addChild("Man") : scene.add("Character")).setLayer(Layer::Person);
     root.setPose(pose);
     auto& body = root.add<RigidBody>(kMass);
     body.rotationLocks = {true, true, true};
@@ -87,8 +88,8 @@ CharacterRig addCharacterOnFoot(Scene& scene, const Pose& pose, Driver who, UiPa
 
     // The clips' events reach the receiver, which comes with the model they build.
     auto receiver = std::make_shared<Ref<AnimatorEvents>>();
-    const DriverOnFoot driver =
-        addDriverOnFoot(root, "Model", {}, who, [receiver](std::string_view event) { (*receiver)->receive(event); });
+    const DriverOnFoot driver = addDriverOnFoot(
+        root, "Model", {}, who, [receiver](std::string_view event) { (*receiver)->receive(event); }, seat);
     Object& model = *driver.figure.root;
     *receiver = model.add<AnimatorEvents>();
     character.ItemsInHand = addItemsInHand(driver.figure);

@@ -36,7 +36,12 @@ AnimationClip& AnimationClip::value(std::function<void(float)> set, Curve<float>
 }
 
 AnimationClip& AnimationClip::event(float time, std::function<void()> call) {
-    events_.insert(std::ranges::upper_bound(events_, time, {}, &TimedEvent::time), {time, std::move(call)});
+    events_.insert(std::ranges::upper_bound(events_, time, {}, &TimedEvent::time), {time, std::move(call), {}});
+    return lasting(time);
+}
+
+AnimationClip& AnimationClip::message(float time, std::string name) {
+    events_.insert(std::ranges::upper_bound(events_, time, {}, &TimedEvent::time), {time, {}, std::move(name)});
     return lasting(time);
 }
 

@@ -34,6 +34,9 @@ public:
     AnimationClip& value(std::function<void(float)> set, Curve<float> curve);
     /// Called whenever play passes that time, in either direction.
     AnimationClip& event(float time, std::function<void()> call);
+    /// Called as `event` is, by name: the animator that plays it tells its `onMessage` listeners, which the clip need
+    /// not know of.
+    AnimationClip& message(float time, std::string name);
     /// A float that the animator keeps in its parameter of that name while the clip plays, weighted as the clip is in
     /// the pose: what a footfall or a foot's hold on the ground is at each moment.
     AnimationClip& curve(std::string_view parameter, Curve<float> curve);
@@ -67,6 +70,7 @@ private:
     struct TimedEvent {
         float time;
         std::function<void()> call;
+        std::string message;  ///< Told instead, if it is not empty.
     };
     struct NamedCurve {
         std::string parameter;

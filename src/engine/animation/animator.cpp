@@ -272,9 +272,14 @@ void Animator::raiseEvents(float from, float to, bool includingFrom) {
     to = clip.keyTime(to);
     const std::size_t count = clip.events_.size();
     for (std::size_t i = 0; i < count && entryCount_ == entry; ++i) {
-        const auto& [time, call] = clip.events_[from <= to ? i : count - 1 - i];
+        const auto& [time, call, message] = clip.events_[from <= to ? i : count - 1 - i];
         const bool passed = time == from ? includingFrom : time >= std::min(from, to) && time <= std::max(from, to);
-        if (passed) guarded("animation event", call);
+        if (!passed) continue;
+        if (message.empty()) {
+            guarded("animation event", call);
+        } else {
+            onMessage.raise(message);
+        }
     }
 }
 

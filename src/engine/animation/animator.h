@@ -11,6 +11,7 @@
 #include "engine/animation/humanoid.h"
 #include "engine/animation/limb_solver.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace kb {
 
@@ -45,6 +46,8 @@ public:
     static constexpr std::string_view kAnyState = "*";
 
     bool unscaledTime = false;  ///< Goes on while the game is paused, as a panel must.
+    /// The named calls of the clips it plays, as play passes them.
+    Event<std::string_view> onMessage;
 
     // Building
 

@@ -5,9 +5,13 @@ namespace {
 
 constexpr float kDoorThickness = 0.09f;
 
+constexpr float kPassageTime = 2;  // seconds, open and shut again
+
 /// The driver's door opening for someone to pass, and shutting behind them.
 AnimationClip passage(const Swing& swing) {
-    const auto thereAndBack = [](Vec3 open) { return Curve<Vec3>{{0, kZero}, {0.7f, open}, {1.4f, open}, {2, kZero}}; };
+    const auto thereAndBack = [](Vec3 open) {
+        return Curve<Vec3>{{0, kZero}, {0.7f, open}, {1.4f, open}, {kPassageTime, kZero}};
+    };
     return AnimationClip().turn("", thereAndBack(swing.turn)).move("", thereAndBack(swing.slide));
 }
 
@@ -62,7 +66,9 @@ Part& Coachwork::doors(const DoorDesign& door) {
     const Swing swing = doorSwing(door.style);
     Part& hinge = part(hingeOf(door.panel)).hingedAt(hingePlace);
     door.shut ? hinge.swings(swing, door.open, *door.shut) : hinge.swingsBothWays(swing, door.open);
-    hinge.plays({"DoorIn", passage(swing.mirrored())}).plays({"DoorOut", passage(swing.mirrored())});
+    // Once the driver is in and the door has shut behind them, the drive goes on.
+    hinge.plays({"DoorIn", passage(swing.mirrored()).message(kPassageTime, "perchk")})
+        .plays({"DoorOut", passage(swing.mirrored())});
 
     Part& panel = part(door.panel).hingedAt(hingePlace).inSlot(door.paintSlot);
     Part& window = part(hinge.name / "Window").hingedAt(hingePlace);
