@@ -64,16 +64,12 @@ void InteractionButton::OnPointerEnter() {
     gui->SelectInteraction(interactionIndex);
 }
 
-void ItemButton::onCreate() {
-    Control::of(object()).onClick.add(*this, &ItemButton::Select);
+void ListButton::onCreate() {
+    Control::of(object()).onClick.add(*this, &ListButton::Select);
 }
 
 void ItemButton::Select() {
     ui->SelectItem(*object().get<UiRect>(), itemIndex);
-}
-
-void CraftItemButton::onCreate() {
-    Control::of(object()).onClick.add(*this, &CraftItemButton::Select);
 }
 
 void CraftItemButton::Select() {
@@ -198,6 +194,18 @@ Object& CGUI::copyOf(Component& pattern, int line) {
     return copy;
 }
 
+template <class Button>
+void CGUI::fillList(List<Ref<Button>>& lines, Button& pattern, const List<Ref<Item>>& items) {
+    for (int i = 0; i < items.count(); ++i) {
+        Object& copy = copyOf(pattern, i);
+        copy.setActive(true);
+        auto& button = *copy.get<Button>();
+        button.SetText(term(std::string("item.") + std::string(items[i]->GetDescription())));
+        button.SetIndex(i);
+        lines.push_back(button);
+    }
+}
+
 void CGUI::drawLast(Object& object) {
     object.setSiblingIndex(static_cast<int>(object.parent()->children().size()) - 1);
 }
@@ -244,14 +252,7 @@ void CGUI::UpdateItems() {
     if (!tabs) return;
     const Inventory& inventory = *character->inventory;
     destroyAll(itemButtons);
-    for (int i = 0; i < inventory.items.count(); ++i) {
-        Object& copy = copyOf(*itemButtonTemplate, i);
-        copy.setActive(true);
-        auto& button = *copy.get<ItemButton>();
-        button.SetText(term(std::string("item.") + std::string(inventory.items[i]->GetDescription())));
-        button.SetIndex(i);
-        itemButtons.push_back(button);
-    }
+    fillList(itemButtons, *itemButtonTemplate, inventory.items);
     if (!itemButtons.empty()) {
         itemButtons[0]->Select();
     } else {
@@ -276,14 +277,7 @@ void CGUI::SelectItem(UiRect& target, int index) {
 void CGUI::UpdateCraftMenu() {
     destroyAll(craftButtons);
     const Inventory& inventory = *character->inventory;
-    for (int i = 0; i < inventory.craftItems.count(); ++i) {
-        Object& copy = copyOf(*craftItemButton, i);
-        copy.setActive(true);
-        auto& button = *copy.get<CraftItemButton>();
-        button.SetText(term(std::string("item.") + std::string(inventory.craftItems[i]->GetDescription())));
-        button.SetIndex(i);
-        craftButtons.push_back(button);
-    }
+    fillList(craftButtons, *craftItemButton, inventory.craftItems);
     drawLast(craftSelector->object());
     if (!craftButtons.empty()) craftButtons[0]->Select();
 }

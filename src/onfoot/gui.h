@@ -15,6 +15,7 @@ namespace kb {
 class Character;
 class CGUI;
 class InteractiveObject;
+class Item;
 
 /// Marks an object as a pattern for copies: `make` builds one like it, under that parent, by that name, at that place.
 class UiTemplate : public Component {
@@ -47,38 +48,33 @@ private:
     void onStart() override;
 };
 
-/// A line of the inventory's list.
-class ItemButton : public Component {
+/// A line of one of the bag's lists, which tells the menus when it is tapped.
+class ListButton : public Component {
 public:
     Ref<CGUI> ui;
-    int itemIndex = 0;  ///< Into the inventory's items.
+    int itemIndex = 0;  ///< Into its list.
     Ref<Text> itemName;
 
     void SetIndex(int index) { itemIndex = index; }
     int GetIndex() const { return itemIndex; }
     void SetText(Words text) { itemName->setText(std::move(text)); }
     /// Bound to the click.
-    void Select();
+    virtual void Select() = 0;
 
 private:
     void onCreate() override;
 };
 
-/// A line of the craft list.
-class CraftItemButton : public Component {
+/// A line of the inventory's list: its index is into the inventory's items.
+class ItemButton : public ListButton {
 public:
-    Ref<CGUI> ui;
-    int itemIndex = 0;  ///< Into the inventory's recipes.
-    Ref<Text> itemName;
+    void Select() override;
+};
 
-    void SetIndex(int index) { itemIndex = index; }
-    int GetIndex() const { return itemIndex; }
-    void SetText(Words text) { itemName->setText(std::move(text)); }
-    /// Bound to the click.
-    void Select();
-
-private:
-    void onCreate() override;
+/// A line of the craft list: its index is into the inventory's recipes.
+class CraftItemButton : public ListButton {
+public:
+    void Select() override;
 };
 
 /// A line of the graphics quality list.
@@ -165,6 +161,9 @@ private:
     void refresh();
     /// A copy of the pattern beside it, `line` lines lower.
     static Object& copyOf(Component& pattern, int line);
+    /// A line copied from `pattern` for each of the items, named as it is.
+    template <class Button>
+    static void fillList(List<Ref<Button>>& lines, Button& pattern, const List<Ref<Item>>& items);
     static void drawLast(Object& object);
 };
 

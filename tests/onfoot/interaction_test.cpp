@@ -8,27 +8,19 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "harness/onfoot_yard.h"
-#include "harness/playtest.h"
 #include "onfoot/character.h"
 #include "onfoot/interaction.h"
 #include "onfoot/inventory.h"
+
+#include "onfoot/yard_fixture.h"
 
 namespace kb {
 namespace {
 
 using State = CharacterInteraction::State;
 
-class Interacting : public testing::Test {
+class Interacting : public OnFootYardTest {
 protected:
-    Interacting() {
-        play.load(kOnFootYard);
-        play.frame();
-    }
-    ~Interacting() override { EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty()); }
-
-    Scene& scene() { return play.game.scene(); }
-    Character& character() { return *scene().find("Character")->get<Character>(); }
     CharacterInteraction& interaction() { return *character().interaction; }
     AnimatorEvents& events() { return *character().animator->object().get<AnimatorEvents>(); }
 
@@ -45,8 +37,6 @@ protected:
         interactive.isInterruptable = lasting;
         return interactive;
     }
-
-    Playtest play;
 };
 
 TEST_F(Interacting, WalksUpToTheNearestThingIsSetInPlaceAndGetsControlBack) {

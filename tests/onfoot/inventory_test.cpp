@@ -3,23 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "harness/onfoot_yard.h"
-#include "harness/playtest.h"
 #include "onfoot/character.h"
 #include "onfoot/inventory.h"
+
+#include "onfoot/yard_fixture.h"
 
 namespace kb {
 namespace {
 
-class Carrying : public testing::Test {
+class Carrying : public OnFootYardTest {
 protected:
-    Carrying() {
-        play.load(kOnFootYard);
-        play.frame();
-    }
-    ~Carrying() override { EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty()); }
-
-    Character& character() { return *play.game.scene().find("Character")->get<Character>(); }
     Inventory& inventory() { return *character().inventory; }
     Item& recipe(int index) { return *inventory().craftItems[index]; }
     /// As the craft button does it.
@@ -28,8 +21,6 @@ protected:
         inventory().AddItem(recipe(index));
         return true;
     }
-
-    Playtest play;
 };
 
 TEST_F(Carrying, TheStartingMaterialsMakeAnAxeAndThenAPickButNotASecondPick) {

@@ -13,8 +13,6 @@
 #include "engine/input/key.h"
 #include "engine/physics/collider.h"
 #include "engine/render/quality.h"
-#include "harness/onfoot_yard.h"
-#include "harness/playtest.h"
 #include "onfoot/camera_controller.h"
 #include "onfoot/character.h"
 #include "onfoot/gui.h"
@@ -22,21 +20,17 @@
 #include "onfoot/interaction.h"
 #include "onfoot/inventory.h"
 
+#include "onfoot/yard_fixture.h"
+
 namespace kb {
 namespace {
 
 constexpr std::string_view kGameplay = "Hud/CharUi/Gameplay/";
 constexpr std::string_view kWindow = "Hud/CharUi/InventoryAndCrafting/";
 
-class OnFootMenus : public testing::Test {
+class OnFootMenus : public OnFootYardTest {
 protected:
-    OnFootMenus() {
-        play.load(kOnFootYard);
-        play.frame();
-    }
-    ~OnFootMenus() override { EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty()); }
-
-    Character& character() { return *play.game.scene().find("Character")->get<Character>(); }
+    OnFootMenus() : OnFootYardTest({.sound = SoundOutput::Buffer}) {}
     Inventory& inventory() { return *character().inventory; }
     CGUI& gui() { return *character().gui; }
     void tap(std::string_view prefix, std::string_view name) { play.tap(std::string(prefix) + std::string(name)); }
@@ -72,8 +66,6 @@ protected:
             loudest = std::max(loudest, std::abs(sample));
         return loudest;
     }
-
-    Playtest play{GameOptions{.sound = SoundOutput::Buffer}};
 };
 
 TEST_F(OnFootMenus, ListsWhatIsNearOnceHoweverOftenItIsOpenedAndStartsTheOneTapped) {
