@@ -3,6 +3,7 @@
 #include "drivescene/course_faults.h"
 #include "drivescene/gear_swich.h"
 #include "engine/game.h"
+#include "presentation/vehicle_damage.h"
 #include "world/distance_link.h"
 
 namespace kb {
@@ -37,6 +38,8 @@ void GearSwich::PersonChk() {
         return;
     }
     for (const Ref<Canvas>& canvas : {CanvasCar, CanvasUP, CanvasDOWN}) canvas->object().setActive(false);
+    // Mending the car is done from the driver's seat.
+    if (imt2) imt2->enableRepairKey = false;
     if (isFreeDrive(SceneChk)) {
         if (NaviUi1) NaviUi1->setActive(false);
         if (NaviUiBtn) NaviUiBtn->setActive(false);
@@ -89,6 +92,7 @@ void GearSwich::CarChk() {
         if (NaviUiBtn) NaviUiBtn->setActive(true);
     }
     CanvasCar->object().setActive(true);
+    if (imt2) imt2->enableRepairKey = true;
     const auto restore = [](Camera& camera) {
         camera.object().setActive(true);
         switchView(camera, true);

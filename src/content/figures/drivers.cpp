@@ -278,7 +278,7 @@ constexpr Boarding kBoarding[] = {
     {0.45f, {0.02f, 0, 0}, 18, 4, 0, 0, 0, 0.05f},
     {1.05f, {0.3f, 0.2f, 0.4f}, 36, 22, 1, 1, 0, 0.2f},
     {1.6f, {0.85f, 0.85f, 0.8f}, 22, 16, 1, 1, 0, 0.3f},
-    {2.0f, {1, 1, 1}, 8, 6, 0.4f, 1, 0.6f, 0.6f},
+    {2.0f, {1, 1, 1}, 8, 6, 0.4f, 1, 0.9f, 0.6f},
     {2.4f, {1, 1, 1}, 0, 0, 0, 1, 1, 1},
 };
 constexpr float kDoorWait = 0.45f;  // the first key's length, left out without a door

@@ -5,12 +5,17 @@ namespace {
 
 constexpr float kDoorThickness = 0.09f;
 
-constexpr float kPassageTime = 2;  // seconds, open and shut again
+/// Seconds, from shut to open and open to shut.
+constexpr float kSwingTime = 0.7f;
+/// Getting in, the door stays open until the outer foot is over the sill; getting out, until the driver stands clear.
+constexpr float kOpenWayIn = 1.5f;
+constexpr float kOpenWayOut = 0.7f;
 
 /// The driver's door opening for someone to pass, and shutting behind them.
-AnimationClip passage(const Swing& swing) {
-    const auto thereAndBack = [](Vec3 open) {
-        return Curve<Vec3>{{0, kZero}, {0.7f, open}, {1.4f, open}, {kPassageTime, kZero}};
+AnimationClip passage(const Swing& swing, float heldOpen) {
+    const auto thereAndBack = [heldOpen](Vec3 open) {
+        return Curve<Vec3>{
+            {0, kZero}, {kSwingTime, open}, {kSwingTime + heldOpen, open}, {2 * kSwingTime + heldOpen, kZero}};
     };
     return AnimationClip().turn("", thereAndBack(swing.turn)).move("", thereAndBack(swing.slide));
 }
@@ -67,8 +72,9 @@ Part& Coachwork::doors(const DoorDesign& door) {
     Part& hinge = part(hingeOf(door.panel)).hingedAt(hingePlace);
     door.shut ? hinge.swings(swing, door.open, *door.shut) : hinge.swingsBothWays(swing, door.open);
     // Once the driver is in and the door has shut behind them, the drive goes on.
-    hinge.plays({"DoorIn", passage(swing.mirrored()).message(kPassageTime, "perchk")})
-        .plays({"DoorOut", passage(swing.mirrored())});
+    AnimationClip wayIn = passage(swing.mirrored(), kOpenWayIn);
+    wayIn.message(wayIn.length(), "perchk");
+    hinge.plays({"DoorIn", std::move(wayIn)}).plays({"DoorOut", passage(swing.mirrored(), kOpenWayOut)});
 
     Part& panel = part(door.panel).hingedAt(hingePlace).inSlot(door.paintSlot);
     Part& window = part(hinge.name / "Window").hingedAt(hingePlace);
