@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/core.h>
 
 #include "common/settings.h"
@@ -131,10 +133,15 @@ Object& addLanguageDialogue(UiParent parent, Object& courseTestButton) {
 
 Object& addStartPositionDialogue(UiParent parent, std::function<void()> go) {
     const auto [root, panel] = addDialogue(parent, "FreeDriveMenu", {860, 510}, term("menu.start.title"));
-    addImage(panel, "Picture", at(kTopLeft, {kPadding, -100}, {390, 286}), {art(panel, "modes/free")});
+    // The test grounds, the city centre, the school zone and the ring road.
+    static constexpr std::array<const char*, kStartPositionCount> kPictures{"course", "road", "school_zone", "free"};
+    const int chosen = storedIndex(root.scene().game().store(), keys::kStartPosition, kStartPositionCount);
+    const auto pictureOf = [&panel = panel](int place) {
+        return art(panel, fmt::format("modes/{}", kPictures[place]));
+    };
+    Image& picture = addImage(panel, "Picture", at(kTopLeft, {kPadding, -100}, {390, 286}), pictureOf(chosen));
 
     UiRect& places = addRect(panel, "Places", at(kTopRight, {-kPadding, -100}, {390, 286}));
-    const int chosen = storedIndex(root.scene().game().store(), keys::kStartPosition, kStartPositionCount);
     Ref<FreePosition> position;
     for (int index = 0; index < kStartPositionCount; ++index) {
         Toggle& choice = addChoice(places, fmt::format("Place{}", index), row(index * 74, kButtonHeight),
@@ -143,6 +150,7 @@ Object& addStartPositionDialogue(UiParent parent, std::function<void()> go) {
         position->FreePosNum = index;
         position->FreePosWin = root;
         choice.onClick.add(*position, &FreePosition::FreePo);
+        choice.onClick.add(picture, [&picture, sprite = pictureOf(index)] { picture.sprite = sprite; });
         clicks(choice);
     }
 
