@@ -135,6 +135,8 @@ TEST_F(Starting, TheLeverNeedsTheBrakeToLeaveOrEnterParkAndReverse) {
     EXPECT_EQ(hub->textn->color, kEngagedLetter);
     EXPECT_EQ(hub->textr->color, kOtherLetter);
     EXPECT_TRUE(helpIs(Message::BrakeFirst));
+    play.wait(4.5f);  // and then gives the line back
+    EXPECT_FALSE(helpIs(Message::BrakeFirst));
 }
 
 TEST_F(Starting, NeutralEndsTheCreep) {
