@@ -139,6 +139,28 @@ TEST_F(Starting, TheLeverNeedsTheBrakeToLeaveOrEnterParkAndReverse) {
     EXPECT_FALSE(helpIs(Message::BrakeFirst));
 }
 
+TEST_F(Starting, OnlyTheRoadTestWarnsOfSpeedAndOnceTheWarningHasGoneItWarnsAgain) {
+    moveOff();
+    const auto reach = [&](float speed) {
+        hold(Key::Up);
+        EXPECT_TRUE(play.waitUntil([&] { return car().currentSpeed >= speed; }, 30));
+        release(Key::Up);
+    };
+    reach(65);
+    EXPECT_FALSE(helpIs(Message::TooFast));
+
+    hub->SceneChk = PlayMode::RoadTest;
+    play.wait(0.1f);
+    EXPECT_TRUE(helpIs(Message::TooFast));
+    hold(Key::Down);
+    EXPECT_TRUE(play.waitUntil([&] { return car().currentSpeed < 50; }, 10));
+    release(Key::Down);
+    play.wait(5);
+    EXPECT_FALSE(helpIs(Message::TooFast));
+    reach(60);
+    EXPECT_TRUE(helpIs(Message::TooFast));
+}
+
 TEST_F(Starting, NeutralEndsTheCreep) {
     moveOff();
     play.wait(1);
