@@ -248,6 +248,18 @@ TEST(Course, AStallCostsAtMostOnceInTenSecondsAndBringsNoCheckBack) {
     EXPECT_THAT(d.codes(), testing::ElementsAre(EngineStopped, EngineStopped));
 }
 
+TEST(Course, SpeedingCostsAtMostOnceInFiveSecondsOfDriving) {
+    CourseDrive d(CourseStage::Bends);
+    ASSERT_TRUE(d.candidate.answerUntil(Step::Driving));
+    d.candidate.speed = 25;
+    EXPECT_FALSE(d.candidate.take());
+    d.driveOn();
+    const double marked = d.play.game.clock().time();
+    EXPECT_FALSE(d.candidate.take());
+    EXPECT_GE(d.play.game.clock().time() - marked, 4.9);
+    EXPECT_THAT(d.codes(), testing::ElementsAre(Speeding, Speeding));
+}
+
 TEST(Course, TheSkipButtonCutsTheInstructionShortAndTheTestGoesOn) {
     CourseDrive d(CourseStage::Controls);
     d.driver.fastenBelt();
