@@ -71,6 +71,8 @@ const Mistake kMistakes[] = {
      [](CourseDrive& d) { d.candidate.answerUntil(Step::IntoGear); }},
     {"LeverLeftInDrive", CourseStage::Controls, TooLate, 5, false,
      [](CourseDrive& d) { d.candidate.answerUntil(Step::OutOfGear); }},
+    {"HeadlightsMissed", CourseStage::Controls, TooLate, 5, false,
+     [](CourseDrive& d) { d.candidate.answerUntil(Step::LightsOn); }},
     {"SignalForLights", CourseStage::Controls, WrongControl, 5, false,
      [](CourseDrive& d) {
          d.candidate.answerUntil(Step::LightsOn);
@@ -78,6 +80,8 @@ const Mistake kMistakes[] = {
      }},
     {"SignalLeftOnInCheck", CourseStage::Controls, TooLate, 5, false,
      [](CourseDrive& d) { d.candidate.answerUntil(Step::SignalOff); }},
+    {"WipersMissed", CourseStage::Controls, TooLate, 5, false,
+     [](CourseDrive& d) { d.candidate.answerUntil(Step::WipersOn); }},
     {"NeverMovedOff", CourseStage::MovingOff, NeverStarted, 0, true, [](CourseDrive&) {}},
     {"NoSignalAtStart", CourseStage::MovingOff, NoSignalAtStart, 5, false,
      [](CourseDrive& d) {
@@ -225,7 +229,7 @@ TEST_P(CourseMistake, IsMarkedOnceAndTheDriveCanGoOn) {
 INSTANTIATE_TEST_SUITE_P(Course, CourseMistake, testing::ValuesIn(kMistakes),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Course, RestartingAStalledEngineDoesNotBringTheChecksBack) {
+TEST(Course, AStallCostsAtMostOnceInTenSecondsAndBringsNoCheckBack) {
     CourseDrive d(TestProgress::kWholeCourse);
     ASSERT_TRUE(d.candidate.answerUntil(Step::Driving));
     d.hands.flick(d.cockpit.keyobject);
@@ -235,6 +239,37 @@ TEST(Course, RestartingAStalledEngineDoesNotBringTheChecksBack) {
     d.hands.wait(1);
     EXPECT_EQ(d.cockpit.audiovar, Step::Driving);
     EXPECT_THAT(d.codes(), testing::ElementsAre(EngineStopped));
+
+    // A second stall soon after costs nothing, until ten seconds have passed since the first.
+    d.hands.flick(d.cockpit.keyobject);
+    d.hands.wait(3);
+    EXPECT_THAT(d.codes(), testing::SizeIs(1));
+    ASSERT_TRUE(d.waitForPanel(10));
+    EXPECT_THAT(d.codes(), testing::ElementsAre(EngineStopped, EngineStopped));
+}
+
+TEST(Course, SpeedingCostsAtMostOnceInFiveSecondsOfDriving) {
+    CourseDrive d(CourseStage::Bends);
+    ASSERT_TRUE(d.candidate.answerUntil(Step::Driving));
+    d.candidate.speed = 25;
+    EXPECT_FALSE(d.candidate.take());
+    d.driveOn();
+    const double marked = d.play.game.clock().time();
+    EXPECT_FALSE(d.candidate.take());
+    EXPECT_GE(d.play.game.clock().time() - marked, 4.9);
+    EXPECT_THAT(d.codes(), testing::ElementsAre(Speeding, Speeding));
+}
+
+TEST(Course, TheSkipButtonCutsTheInstructionShortAndTheTestGoesOn) {
+    CourseDrive d(CourseStage::Controls);
+    d.driver.fastenBelt();
+    ASSERT_TRUE(d.cockpit.safebeltAudio->isPlaying());
+    d.hands.tap(*d.cockpit.AudioSkip);
+    EXPECT_FALSE(d.cockpit.safebeltAudio->isPlaying());
+    EXPECT_FALSE(d.cockpit.AudioSkip->activeInScene());
+    d.hands.wait(0.5f);
+    EXPECT_EQ(d.cockpit.keyready, 1);  // the engine may be started at once
+    EXPECT_TRUE(d.cockpit.pointer2->activeInScene());
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ TEST(Tuning, OtherCarsKeepNothingAndTheResetPutsTheHandlingBack) {
     EXPECT_EQ(drive.car.wheels().front()->sidewaysFriction.stiffness, 3);
     hub.TireSliderSM->setValue(0.5f);  // and the smoke can be brought back
     EXPECT_EQ(hub.TireSmoke->material->tintColor.a, 0.5f);
+    drive.play.tap("CanvasCar/Panel/OkButton");
+    EXPECT_FALSE(hub.TireSliderF1->object().activeInScene());
+    EXPECT_FALSE(drive.play.canPress("CanvasCar/Panel/OkButton2"));
 }
 
 TEST(Tuning, AStoredValueThatIsNoNumberIsIgnoredAndOneTooLargeIsCapped) {

@@ -91,6 +91,42 @@ TEST_F(Menus, RetryHomeAndQuitNeverLeaveTheGameHalted) {
     EXPECT_FALSE(game.audio().paused());
 }
 
+TEST_F(Menus, RetryStartsTheDriveOfThePlayModeOrOfTheSceneAfresh) {
+    const std::pair<int, std::string_view> cases[] = {
+        {PlayMode::CourseTest, scenes::kCourse},   {PlayMode::RoadTest, scenes::kTestCity},
+        {PlayMode::FreeDrive, scenes::kTestCity},  {PlayMode::FreeDriveFromParking, scenes::kTestCity},
+        {PlayMode::Parking, scenes::kParking},     {PlayMode::Playground, scenes::kPlayground},
+        {PlayMode::RaceTrack, scenes::kRaceTrack},
+    };
+    for (const auto& [mode, drive] : cases) {
+        game.store().set(keys::kPlayMode, int{PlayMode::Parking});
+        getIn();
+        // The slab is no scene of those modes; the scene that the retry loads is.
+        game.store().set(keys::kPlayMode, mode);
+        hub->SceneChk = mode;
+        tap("PauseBTn");
+        tap("AGAINButton");
+        EXPECT_EQ(game.scene().name(), drive) << "play mode " << mode;
+        EXPECT_EQ(game.clock().timeScale, 1);
+    }
+
+    // The scenes that have a retry of their own; the car park's goes by the scene that leads into it.
+    const std::pair<void (GearSwich::*)(), std::string_view> own[] = {
+        {&GearSwich::playagainbtnParking, scenes::kParkingRelay},
+        {&GearSwich::playagainbtnPlayGround, scenes::kPlayground},
+        {&GearSwich::playagainbtnRacingTrack, scenes::kRaceTrack},
+    };
+    for (const auto& [retry, drive] : own) {
+        game.store().set(keys::kPlayMode, int{PlayMode::Parking});
+        settings.retry = retry;
+        getIn();
+        tap("PauseBTn");
+        tap("AGAINButton");
+        EXPECT_EQ(game.scene().name(), drive);
+        EXPECT_EQ(game.clock().timeScale, 1);
+    }
+}
+
 TEST_F(Menus, TheFaultPanelShowsTheCostAndTheButtonsOfItsCode) {
     struct Case {
         int code, cost;

@@ -135,6 +135,30 @@ TEST_F(Starting, TheLeverNeedsTheBrakeToLeaveOrEnterParkAndReverse) {
     EXPECT_EQ(hub->textn->color, kEngagedLetter);
     EXPECT_EQ(hub->textr->color, kOtherLetter);
     EXPECT_TRUE(helpIs(Message::BrakeFirst));
+    play.wait(4.5f);  // and then gives the line back
+    EXPECT_FALSE(helpIs(Message::BrakeFirst));
+}
+
+TEST_F(Starting, OnlyTheRoadTestWarnsOfSpeedAndOnceTheWarningHasGoneItWarnsAgain) {
+    moveOff();
+    const auto reach = [&](float speed) {
+        hold(Key::Up);
+        EXPECT_TRUE(play.waitUntil([&] { return car().currentSpeed >= speed; }, 30));
+        release(Key::Up);
+    };
+    reach(65);
+    EXPECT_FALSE(helpIs(Message::TooFast));
+
+    hub->SceneChk = PlayMode::RoadTest;
+    play.wait(0.1f);
+    EXPECT_TRUE(helpIs(Message::TooFast));
+    hold(Key::Down);
+    EXPECT_TRUE(play.waitUntil([&] { return car().currentSpeed < 50; }, 10));
+    release(Key::Down);
+    play.wait(5);
+    EXPECT_FALSE(helpIs(Message::TooFast));
+    reach(60);
+    EXPECT_TRUE(helpIs(Message::TooFast));
 }
 
 TEST_F(Starting, NeutralEndsTheCreep) {

@@ -26,7 +26,6 @@ public:
     Sprite icon;
 
     void ShowOnMap();
-    void HideFromMap();
 
 private:
     void onStart() override;
