@@ -95,4 +95,8 @@ void GearSwich::DoorOffinvoke() {
     DoorChk = 0;
 }
 
+void GearSwich::DoorInvoke() {
+    if (lever() == Lever::Park && safeswnum == 0) PersonBtn->setActive(true);
+}
+
 }  // namespace kb

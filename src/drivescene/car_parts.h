@@ -68,6 +68,7 @@ struct CarParts {
     Ref<Object> CarInPerson;                         ///< Holds the driver seated at the wheel.
     Ref<Object> CarInActive, CarInActiveWoman;       ///< The man and the woman seated there; one is shown.
     Ref<Object> PersonPosition;                      ///< Beside the driver's door, where the driver steps out.
+    Vec3 SeatPlace{};                                ///< Of the seated figures, in the car's body: this car's own seat.
     /// Goes with whichever the player drives or walks: where the world, and its traffic, measure distance from.
     Ref<Object> CarDistance;
 

@@ -60,6 +60,10 @@ void GearSwich::ValueChangeCheck() {
     }
 }
 
+void GearSwich::ValueChangeCheck2() {
+    if (imt->breakon == 0 && lever() <= Lever::Reverse) showLeverHint(Message::BrakeFirst);
+}
+
 void GearSwich::GearMsg() {
     if (imt->breakon == 0) showLeverHint(manual() ? Message::ClutchFirst : Message::LeverToDrive);
 }

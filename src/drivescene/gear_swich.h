@@ -32,6 +32,8 @@ public:
 
     /// Ends each frame's supervision. A test's steps hang on it.
     Event<> onSupervised;
+    /// The pause menu has closed, and the options have been read again.
+    Event<> onContinued;
     /// The driver has been out long enough to get back in.
     Event<> onMayGetIn;
 
@@ -60,6 +62,7 @@ public:
     void updategear();
     /// Says how to free a locked lever or stick.
     void GearMsg();
+    void ValueChangeCheck2();
 
     // brakes_and_pedals.cpp
     void sidegearsw();  ///< Parking brake.
@@ -74,11 +77,15 @@ public:
     void BangEnd();
     void AudioStop();  ///< Skips the examiner's instruction.
     void DoorChkF();
+    void DoorInvoke();  ///< Offers to get out, if the driver could.
 
     // getting_out.cpp
     void PersonChk();  ///< Gets out.
     void PoutChk();    ///< The driver has been out long enough to get back in.
     void CarChk();     ///< Back at the wheel.
+    /// Seats the figures at this car's seat again, a moment later.
+    void InpersonInvoke();
+    void InpersonH();
 
     // guidance.cpp
     /// The message table. A slot that is not in it is empty.
@@ -111,8 +118,11 @@ public:
 
     // pause_menu.cpp
     void pause();
+    void pausePerson();
     void continuebtn();
+    void continuebtnPerson();
     void playagainbtn();
+    void playagainbtnPerson();
     void playagainbtnParking();
     void playagainbtnPlayGround();
     void playagainbtnRacingTrack();
@@ -213,6 +223,7 @@ private:
 
     // pause_menu.cpp
     void showPauseMenu(bool shown);
+    void showFootMenu(bool shown);
     void leaveMenus();
     void resume();
 

@@ -9,7 +9,8 @@
 namespace kb {
 namespace {
 
-constexpr float kOutTime = 2.5f;  // seconds before the driver may get back in
+constexpr float kOutTime = 2.5f;      // seconds before the driver may get back in
+constexpr float kSeatingTime = 0.3f;  // seconds
 
 }  // namespace
 
@@ -110,6 +111,15 @@ void GearSwich::CarChk() {
         default: break;
     }
     if (CarDistance) CarDistance->get<CarDistanceLink>()->CarChk();
+}
+
+void GearSwich::InpersonInvoke() {
+    callAfter("InpersonH", kSeatingTime, &GearSwich::InpersonH);
+}
+
+void GearSwich::InpersonH() {
+    if (!CarInActive || !isWalkOutCar(SaveData2)) return;
+    for (const Ref<Object>& seated : {CarInActive, CarInActiveWoman}) seated->setLocalPosition(SeatPlace);
 }
 
 }  // namespace kb

@@ -75,7 +75,22 @@ void GearSwich::continuebtn() {
     if (SceneChk != PlayMode::CourseTest) imt2->DamageActive = DamageActive;
     NaviActive = store.get(keys::kNavigation);
     if (hasNavigator(SceneChk)) showNavigator(NaviActive == 1);
+    onContinued.raise();
     leaveMenus();
+}
+
+/// On foot the world goes on behind the menu, in silence.
+void GearSwich::pausePerson() {
+    Button1->play();
+    if (PanelAnim->activeInScene()) return;
+    showFootMenu(true);
+    game().audio().setPaused(true);
+}
+
+void GearSwich::continuebtnPerson() {
+    Button1->play();
+    showFootMenu(false);
+    resume();
 }
 
 void GearSwich::showPauseMenu(bool shown) {
@@ -84,6 +99,10 @@ void GearSwich::showPauseMenu(bool shown) {
         for (const std::string_view name : kCarChoices) Panel->find(name)->setActive(shown);
     }
     Panel->find("SoundControl")->setActive(shown);
+}
+
+void GearSwich::showFootMenu(bool shown) {
+    for (const std::string_view name : kMenuParts) Panel_Person->find(name)->setActive(shown);
 }
 
 void GearSwich::resume() {
@@ -99,6 +118,11 @@ void GearSwich::playagainbtn() {
         game().scenes().load(row->second);
     }
     leaveMenus();
+}
+
+void GearSwich::playagainbtnPerson() {
+    playagainbtn();
+    showFootMenu(false);
 }
 
 void GearSwich::playagainbtnParking() {

@@ -69,6 +69,7 @@ void addWalkingDriver(GearSwich& hub, const CarRig& rig) {
     hub.CarInActive->setActive(who == Driver::Man);
     hub.CarInActiveWoman->setActive(who == Driver::Woman);
     hub.CarInPerson = seated;
+    hub.SeatPlace = seat;
 
     // Where the driver stands to get in, facing the way the car does, and is carried while seated.
     Object& start = body.addChild("PersonPosition", {seat.x - kBesideTheDoor, layout.groundY, seat.z - kBehindTheSeat})

@@ -112,7 +112,16 @@ void Map::AddObjectToMap(const Sprite& picture, Vec3 worldPosition, const std::s
     Image& icon = storage.iconTemplate(mapTransform->object(), name);
     icon.sprite = picture;
     icon.rect().setAnchoredPosition(WorldToMinimapPosition(worldPosition));
+    iconsAddedToMap.push_back(icon.object());
     targetIconOnMap->object().setSiblingIndex(icon.object().siblingIndex());  // the destination stays on top
+}
+
+void Map::RemoveObjectFromMap(const std::string& name) {
+    const auto found =
+        std::ranges::find_if(iconsAddedToMap, [&](const Ref<Object>& icon) { return icon && icon->name == name; });
+    if (found == iconsAddedToMap.end()) return;
+    (*found)->destroy();
+    iconsAddedToMap.erase(found);
 }
 
 }  // namespace kb

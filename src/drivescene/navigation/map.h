@@ -55,6 +55,7 @@ public:
     void OnDrag(const Touch& touch);
 
     void AddObjectToMap(const Sprite& picture, Vec3 worldPosition, const std::string& name);
+    void RemoveObjectFromMap(const std::string& name);
 
 private:
     void onCreate() override;
@@ -75,6 +76,7 @@ private:
     void NaviStart();
 
     Ref<Navigator> navigator;
+    List<Ref<Object>> iconsAddedToMap;
     float lastPlayerZoom = 1;
     int NaviNumCOld = 0;  ///< The stored destination when the full map opened.
 };

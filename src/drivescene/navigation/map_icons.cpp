@@ -29,4 +29,8 @@ void ObjectToDrawOnMap::ShowOnMap() {
     if (minimap && !std::exchange(isShown, true)) minimap->AddObjectToMap(icon, object().position(), mapId);
 }
 
+void ObjectToDrawOnMap::HideFromMap() {
+    if (minimap && std::exchange(isShown, false)) minimap->RemoveObjectFromMap(mapId);
+}
+
 }  // namespace kb

@@ -26,6 +26,7 @@ public:
     Sprite icon;
 
     void ShowOnMap();
+    void HideFromMap();
 
 private:
     void onStart() override;
