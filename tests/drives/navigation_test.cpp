@@ -8,6 +8,7 @@
 #include "content/navigation/map_screen.h"
 #include "content/navigation/navigation.h"
 #include "content/road_test/test_route.h"
+#include "drivescene/navigation/map_icons.h"
 #include "engine/audio/speech.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/locale.h"
@@ -285,6 +286,25 @@ TEST_F(Navigation, TheFullMapFitsAndLeavesTheWheelAndPedalsFree) {
             for (const char* control : {"HandleUI", "AccelBTn", "BrakeBTn"}) EXPECT_TRUE(play->canPress(control));
         }
     }
+}
+
+TEST_F(Navigation, APlaceCanTakeItsPinOffTheMapAndPutItBack) {
+    begin(kTestCentre, PlayMode::FreeDrive, "English");
+    const auto pins = [&](std::string_view name) {
+        return std::ranges::count_if(map->mapTransform->object().children(),
+                                     [&](const auto& child) { return child->name == name && child->activeSelf(); });
+    };
+    ObjectToDrawOnMap& place = *play->game.scene().find<ObjectToDrawOnMap>();
+    ASSERT_EQ(pins(place.mapId), 1);
+    place.HideFromMap();
+    play->frame();
+    EXPECT_EQ(pins(place.mapId), 0);
+    place.HideFromMap();  // not shown: nothing to remove
+    map->RemoveObjectFromMap("Nowhere");
+    place.ShowOnMap();
+    place.ShowOnMap();  // once only
+    play->frame();
+    EXPECT_EQ(pins(place.mapId), 1);
 }
 
 TEST_F(Navigation, OnlyANewChoiceIsAnnouncedAndGuidanceCanBeStopped) {

@@ -59,7 +59,7 @@ protected:
     }
     void getOut(bool byKey = false) {
         if (byKey) {
-            play.press(Key::Q);
+            play.press(Key::G);
         } else {
             tap("WalkOut/PersonBtn");
         }

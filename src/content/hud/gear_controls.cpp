@@ -46,6 +46,8 @@ void addGearLever(GearSwich& hub) {
     UiRect& way = addRect(plate, "Way", around(kMiddleLeft, {kSlotX, 0}, {0, 3 * kLeverStep}));
     slider.handle = addImage(way, "Handle", centred({72, 64}), art(hub, "lever_knob")).rect();
 
+    // Letting go of the lever in P or R without the brake says that the brake comes first.
+    Control::of(plate.object()).onUp.add(hub, [&hub](const Touch&) { hub.ValueChangeCheck2(); });
     hub.AutoGearObj = holder.object();
     hub.slider = slider;
     hub.GearMessage = addLock(hub, holder, "GearMessage");

@@ -99,7 +99,9 @@ void addPauseMenu(GearSwich& hub, const DriveSettings& settings) {
     addShape(sheet, "Rule", centred({2, 348}, {-108, -34}), {kWhite.withAlpha(0.1f)});
     backdrop.object().setActive(false);
 
-    hub.CONTINUEButton = addAction(hub, "CONTINUEButton", 0, "pause.continue", &GearSwich::continuebtn).object();
+    Button& resume = addAction(hub, "CONTINUEButton", 0, "pause.continue", &GearSwich::continuebtn);
+    resume.onClick.add(hub, &GearSwich::InpersonInvoke);  // the options may have changed the driver
+    hub.CONTINUEButton = resume.object();
     hub.CONTINUEButton->add<KeyPress>(Key::Return);
     hub.CONTINUEButton->add<KeyPress>(Key::Escape);
     addAction(hub, "AGAINButton", 1, "pause.retry", settings.retry);
@@ -214,7 +216,7 @@ void addTyreButton(GearSwich& hub, int car) {
     auto& tyres = *hub.Panel->get<TireChkG70>();
     const Sprite off = lampPicture(*hub.Panel, "tuning", 0, 2, false),
                  on = lampPicture(*hub.Panel, "tuning", 0, 2, true);
-    Button& button = addSwitch(*hub.Panel, "TireBtn", kTyres, off, Key::G);
+    Button& button = addSwitch(*hub.Panel, "TireBtn", kTyres, off, Key::U);
     tyres.keyobject = {*button.object().get<Image>(), off, on};
     button.onClick.add(tyres, &TireChkG70::TireChk);
 }

@@ -83,7 +83,10 @@ void addPartButtons(GearSwich& hub, const CarRig& rig) {
     const auto nextPlace = [&] { return grouped ? partButton(std::ssize(buttons)) : kPartGroup; };
     for (const FittedPart& fitted : fitParts(*rig.model.body, rig.index, PartSetting::Drive)) {
         Button& button = addPartButton(row, nextPlace(), fitted);
-        if (fitted.kind == PartKind::Door) button.onClick.add(hub, &GearSwich::DoorChkF);
+        if (fitted.kind == PartKind::Door) {
+            button.onClick.add(hub, &GearSwich::DoorChkF);
+            button.onClick.add(hub, &GearSwich::DoorInvoke);
+        }
         for (const HeldButton& held : kHeldButtons) {
             if (held.car == rig.index && held.kind == fitted.kind) (*rig.controller).*held.field = button.object();
         }

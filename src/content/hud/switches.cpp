@@ -47,7 +47,7 @@ void addGetOutButton(GearSwich& hub, int car) {
     UiRect& offer = addRect(*hub.Panel, "WalkOut");
     offer.object().setActive(isWalkOutCar(car));
     Button& getOut = addButton(offer, "PersonBtn", kGetOut, term("hud.getOut"));
-    getOut.object().add<KeyPress>(Key::Q);
+    getOut.object().add<KeyPress>(Key::G);
     getOut.onClick.add(hub, &GearSwich::PersonChk);
     addKeyLegend(getOut, keysOf(getOut.object()));
     hub.PersonBtn = getOut.object().setActive(false);
