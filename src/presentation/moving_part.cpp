@@ -1,6 +1,7 @@
 #include "presentation/moving_part.h"
 
 #include "engine/scene/object.h"
+#include "presentation/hovercraft.h"
 
 namespace kb {
 
@@ -36,6 +37,12 @@ void FoldingRoof::setOff() {
     MovingPart::setOff();
     if (DoorChk == 1 && imt->DoorChk == 0) imt->press();
     if (DoorChk == 0 && imt->DoorChk == 1) callAfter("WindowClose", lockout - kWindowLead, &FoldingRoof::WindowClose);
+}
+
+void HoverSpoiler::setOff() {
+    constexpr float kRaisedThrust = 40000, kLoweredThrust = 10000;  // N
+    MovingPart::setOff();
+    if (HvChk == 0) Hv->motorTorque = DoorChk == 1 ? kRaisedThrust : kLoweredThrust;
 }
 
 void MclarenBody::setOff() {

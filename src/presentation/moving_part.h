@@ -9,6 +9,8 @@
 
 namespace kb {
 
+class Ovra_HovercraftController;
+
 /// Something on a vehicle that a button switches between two states.
 class SwitchedPart : public Component {
 public:
@@ -54,6 +56,16 @@ private:
 
     void setOff() override;
     void WindowClose() { imt->press(); }
+};
+
+/// A wing that also sets how hard the hover kit pushes: hard while it stands up, gently once it is down again.
+class HoverSpoiler : public MovingPart {
+public:
+    Ref<Ovra_HovercraftController> Hv;
+    int HvChk = 0;  ///< Not 0 where there is no hover kit to set.
+
+private:
+    void setOff() override;
 };
 
 /// Takes the bodywork away to show the engine.

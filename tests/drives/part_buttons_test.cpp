@@ -3,6 +3,7 @@
 #include "common/paint.h"
 #include "engine/ui/inspection.h"
 #include "menu/menu_test.h"
+#include "presentation/hovercraft.h"
 #include "presentation/moving_part.h"
 #include "presentation/police_lights.h"
 #include "support/drive_test.h"
@@ -69,6 +70,21 @@ TEST(PartButtons, EachOpensAndShutsItsPartInADrive) {
         for (const char* name : buttons.inDrive) {
             expectOpensAndShuts(drive.play, *drive.car.body, fmt::format("PartButtons/{}", name));
         }
+    }
+}
+
+TEST(PartButtons, TheWingsOfTheHoveringCarsSetTheirThrust) {
+    for (const int car : {Car::Mclaren, Car::Sian}) {
+        SCOPED_TRACE(car);
+        Drive drive({.car = car, .framesPerSecond = 30});
+        drive.play.wait(1);
+        drive.play.tap("PartButtons/Parts");
+        const Ovra_HovercraftController& hover = *drive.car.object().get<Ovra_HovercraftController>();
+        drive.play.tap("PartButtons/Spoiler");
+        EXPECT_EQ(hover.motorTorque, 40000);
+        drive.play.wait(2.5f);
+        drive.play.tap("PartButtons/Spoiler");
+        EXPECT_EQ(hover.motorTorque, 10000);
     }
 }
 
