@@ -42,6 +42,27 @@ TEST_F(Orbit, ADragTurnsItRoundTheTargetOnlyWhileItsSwitchIsOn) {
     EXPECT_EQ(orbit.y, 80);
 }
 
+TEST_F(Orbit, SpreadingTwoFingersMovesItAwayAndPinchingBringsItBack) {
+    scene().find("Switch")->get<DragCamera>()->EnableDrag(true);
+    orbit.pinchSpeed = 1;
+    Input& input = game.input();
+    const auto spread = [&](float from, float to) {
+        input.fingerDown(1, {600 - from, 300});
+        input.fingerDown(2, {600 + from, 300});
+        frames();
+        input.fingerMove(1, {600 - to, 300});
+        input.fingerMove(2, {600 + to, 300});
+        frames();
+        input.fingerUp(1, {600 - to, 300});
+        input.fingerUp(2, {600 + to, 300});
+        frames();
+        return distance(orbit.object().position(), orbit.target->position());
+    };
+    const float spreadOut = spread(50, 150);
+    EXPECT_GT(spreadOut, 6);
+    EXPECT_LT(spread(150, 50), spreadOut);
+}
+
 class FreeTurn : public GameTest {};
 
 TEST_F(FreeTurn, TheMouseTurnsItsObjectAndAStillMouseLeavesIt) {
