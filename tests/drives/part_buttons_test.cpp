@@ -88,6 +88,23 @@ TEST(PartButtons, TheWingsOfTheHoveringCarsSetTheirThrust) {
     }
 }
 
+TEST(PartButtons, TheFlagshipsDriverKeepsOutOfTheWayOfItsMovingRoof) {
+    Drive drive({.car = Car::Sian, .framesPerSecond = 30});
+    drive.driver.fastenBelt();  // once the driver has walked up and got in
+    const Object& seated = *drive.cockpit.CarInPerson;
+    drive.play.tap("PartButtons/Parts");
+    ASSERT_TRUE(seated.activeSelf());
+    drive.play.tap("PartButtons/Roof");
+    EXPECT_FALSE(seated.activeSelf());
+    drive.play.wait(1.1f);
+    EXPECT_TRUE(seated.activeSelf()) << "open";
+    drive.play.tap("PartButtons/Roof");
+    drive.play.wait(1.1f);
+    EXPECT_FALSE(seated.activeSelf()) << "the roof rising over the seat";
+    drive.play.wait(0.7f);
+    EXPECT_TRUE(seated.activeSelf());
+}
+
 using ShowroomParts = MenuTest;
 
 TEST_F(ShowroomParts, EachButtonOpensAndShutsItsPart) {

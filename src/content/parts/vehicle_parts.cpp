@@ -1,5 +1,6 @@
 #include "content/parts/vehicle_parts.h"
 
+#include "car/car_controller.h"
 #include "common/car_index.h"
 #include "content/hud/hud_kit.h"
 #include "content/sounds/effects.h"
@@ -144,6 +145,7 @@ void fitFlagship(Fitter& fit, PartSetting setting) {
     roof.Mcanim1 = fit.animator("Body08");
     roof.Mcanim2 = fit.animator("Body09");
     roof.imtS = windows;
+    if (setting == PartSetting::Drive) roof.imt2 = fit.body.tryGetAbove<CarControleScriptAndroid>()->imt2;
 
     auto& trunk = fit.moving<SianTrunk>(Trunk, 3, {{"Body10", "SianTrunk", "SianTrunk_Down"}});
     trunk.TrunkIn = fit.body.find("TrunkIn");
