@@ -1,6 +1,8 @@
 #include "presentation/moving_part.h"
 
+#include "drivescene/gear_swich.h"
 #include "engine/scene/object.h"
+#include "presentation/hovercraft.h"
 
 namespace kb {
 
@@ -38,6 +40,12 @@ void FoldingRoof::setOff() {
     if (DoorChk == 0 && imt->DoorChk == 1) callAfter("WindowClose", lockout - kWindowLead, &FoldingRoof::WindowClose);
 }
 
+void HoverSpoiler::setOff() {
+    constexpr float kRaisedThrust = 40000, kLoweredThrust = 10000;  // N
+    MovingPart::setOff();
+    if (HvChk == 0) Hv->motorTorque = DoorChk == 1 ? kRaisedThrust : kLoweredThrust;
+}
+
 void MclarenBody::setOff() {
     if (DoorChk == 1) {
         enginview();
@@ -62,9 +70,16 @@ void SianTrunk::arrive() {
     TrunkOutIn->setActive(DoorChk == 1);
 }
 
+void SianOpen::onStart() {
+    if (!imt2) return;
+    Person = imt2->CarInPerson;
+    OutPerson = imt2->CharPhy;
+}
+
 void SianOpen::setOff() {
     if (DoorChk == 1) {
         Mcanim1->play("SianOpenAni2");
+        if (Person) Person->setActive(false);  // the roof sinks past the driver's head
     } else {
         Mcanim2->play("SianOpenAni");
     }
@@ -72,6 +87,7 @@ void SianOpen::setOff() {
 }
 
 void SianOpen::arrive() {
+    constexpr float kRoofOverhead = 0.7f;  // seconds after the closing roof begins to rise
     Mcanim1->object().setActive(DoorChk == 0);
     Mcanim2->object().setActive(DoorChk == 1);
     if (DoorChk == 1) {
@@ -79,6 +95,10 @@ void SianOpen::arrive() {
     } else {
         Mcanim1->play("SianOpenAniUp2");
     }
+    if (!Person) return;
+    if (DoorChk == 1) return DoorTime2();
+    Person->setActive(false);
+    callAfter("DoorTime2", kRoofOverhead, &SianOpen::DoorTime2);
 }
 
 void SwappedPart::press() {

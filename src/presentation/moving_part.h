@@ -9,6 +9,9 @@
 
 namespace kb {
 
+class GearSwich;
+class Ovra_HovercraftController;
+
 /// Something on a vehicle that a button switches between two states.
 class SwitchedPart : public Component {
 public:
@@ -56,6 +59,16 @@ private:
     void WindowClose() { imt->press(); }
 };
 
+/// A wing that also sets how hard the hover kit pushes: hard while it stands up, gently once it is down again.
+class HoverSpoiler : public MovingPart {
+public:
+    Ref<Ovra_HovercraftController> Hv;
+    int HvChk = 0;  ///< Not 0 where there is no hover kit to set.
+
+private:
+    void setOff() override;
+};
+
 /// Takes the bodywork away to show the engine.
 class MclarenBody : public MovingPart {
 public:
@@ -83,10 +96,17 @@ public:
     Ref<Animator> Mcanim1;  ///< On the roof.
     Ref<Animator> Mcanim2;  ///< On the deck.
     Ref<MovingPart> imtS;   ///< The windows.
+    Ref<GearSwich> imt2;    ///< In a drive: whose seated driver keeps out of the roof's way while it moves.
 
 private:
+    void onStart() override;
     void setOff() override;
     void arrive() override;
+    /// Back in the seat, unless the driver has got out meanwhile.
+    void DoorTime2() { Person->setActive(!OutPerson->activeSelf()); }
+
+    Ref<Object> Person;     ///< The driver in the seat; unset on the turntable.
+    Ref<Object> OutPerson;  ///< The driver on foot.
 };
 
 /// Shows one object in place of another, or of nothing, at once: the racer's open deck, and its light bar.

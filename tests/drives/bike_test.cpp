@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/key_finger.h"
 #include "harness/bike_rider.h"
+#include "presentation/police_lights.h"
 #include "support/drive_test.h"
 #include "world/rides/rides.h"
 #include "world/traffic/ai_car.h"
@@ -184,6 +185,22 @@ TEST(Bike, RaisesDustRollingOnGrassButNotOnTheTrack) {
                                  .speed = 25,
                                  .stopAtEnd = false}));
     EXPECT_TRUE(dusty());
+}
+
+TEST(Bike, ItsLightBarButtonSwitchesTheFlashingAndTheSirenOnAndOff) {
+    BikeRide ride;
+    const PoliceLights& bar = *ride.play.game.scene().find<PoliceLights>();
+    const AudioSource& siren = *bar.policeAudioSource;
+    ride.play.wait(0.5f);
+    EXPECT_TRUE(siren.mute);
+    ride.play.tap("CanvasBike/Panel/LightBar");
+    ride.play.wait(0.5f);
+    EXPECT_TRUE(bar.activeLight);
+    EXPECT_FALSE(siren.mute);
+    ride.play.tap("CanvasBike/Panel/LightBar");
+    ride.play.wait(0.5f);
+    EXPECT_FALSE(bar.activeLight);
+    EXPECT_TRUE(siren.mute);
 }
 
 TEST(Bike, IsRepaintedFromItsPaletteAndKeepsThePaintInTheNextDrive) {

@@ -1,4 +1,5 @@
 #include "drives/course_test.h"
+#include "judging/course/zones.h"
 
 namespace kb {
 namespace {
@@ -228,6 +229,23 @@ TEST_P(CourseMistake, IsMarkedOnceAndTheDriveCanGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(Course, CourseMistake, testing::ValuesIn(kMistakes),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Course, ALineIsMarkedAtMostOnceInTenSecondsOfTheDrive) {
+    CourseDrive d(CourseStage::Crossing);
+    ASSERT_TRUE(d.candidate.answerUntil(Step::Driving));
+    d.hands.press(Pedal::Brake);
+    LineJudge& line = *d.play.game.scene().find<YellowLineColl>();
+    line.touch();
+    ASSERT_TRUE(d.waitForPanel(1));
+    d.driveOn();
+    d.hands.wait(9);  // of the drive: the panel's time does not count
+    line.touch();
+    EXPECT_FALSE(d.halted());
+    d.hands.wait(1.5f);
+    line.touch();
+    EXPECT_TRUE(d.waitForPanel(1));
+    EXPECT_THAT(d.codes(), testing::ElementsAre(LineTouched, LineTouched));
+}
 
 TEST(Course, AStallCostsAtMostOnceInTenSecondsAndBringsNoCheckBack) {
     CourseDrive d(TestProgress::kWholeCourse);

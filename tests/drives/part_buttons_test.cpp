@@ -3,6 +3,7 @@
 #include "common/paint.h"
 #include "engine/ui/inspection.h"
 #include "menu/menu_test.h"
+#include "presentation/hovercraft.h"
 #include "presentation/moving_part.h"
 #include "presentation/police_lights.h"
 #include "support/drive_test.h"
@@ -70,6 +71,38 @@ TEST(PartButtons, EachOpensAndShutsItsPartInADrive) {
             expectOpensAndShuts(drive.play, *drive.car.body, fmt::format("PartButtons/{}", name));
         }
     }
+}
+
+TEST(PartButtons, TheWingsOfTheHoveringCarsSetTheirThrust) {
+    for (const int car : {Car::Mclaren, Car::Sian}) {
+        SCOPED_TRACE(car);
+        Drive drive({.car = car, .framesPerSecond = 30});
+        drive.play.wait(1);
+        drive.play.tap("PartButtons/Parts");
+        const Ovra_HovercraftController& hover = *drive.car.object().get<Ovra_HovercraftController>();
+        drive.play.tap("PartButtons/Spoiler");
+        EXPECT_EQ(hover.motorTorque, 40000);
+        drive.play.wait(2.5f);
+        drive.play.tap("PartButtons/Spoiler");
+        EXPECT_EQ(hover.motorTorque, 10000);
+    }
+}
+
+TEST(PartButtons, TheFlagshipsDriverKeepsOutOfTheWayOfItsMovingRoof) {
+    Drive drive({.car = Car::Sian, .framesPerSecond = 30});
+    drive.driver.fastenBelt();  // once the driver has walked up and got in
+    const Object& seated = *drive.cockpit.CarInPerson;
+    drive.play.tap("PartButtons/Parts");
+    ASSERT_TRUE(seated.activeSelf());
+    drive.play.tap("PartButtons/Roof");
+    EXPECT_FALSE(seated.activeSelf());
+    drive.play.wait(1.1f);
+    EXPECT_TRUE(seated.activeSelf()) << "open";
+    drive.play.tap("PartButtons/Roof");
+    drive.play.wait(1.1f);
+    EXPECT_FALSE(seated.activeSelf()) << "the roof rising over the seat";
+    drive.play.wait(0.7f);
+    EXPECT_TRUE(seated.activeSelf());
 }
 
 using ShowroomParts = MenuTest;

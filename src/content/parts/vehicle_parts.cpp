@@ -1,10 +1,12 @@
 #include "content/parts/vehicle_parts.h"
 
+#include "car/car_controller.h"
 #include "common/car_index.h"
 #include "content/hud/hud_kit.h"
 #include "content/sounds/effects.h"
 #include "engine/game.h"
 #include "engine/render/light.h"
+#include "presentation/hovercraft.h"
 #include "presentation/police_lights.h"
 
 namespace kb {
@@ -46,6 +48,16 @@ struct Fitter {
     }
 
     Ref<Animator> animator(std::string_view path) const { return body.find(path)->get<Animator>(); }
+
+    /// In a drive, the hover kit of the car that the body belongs to; on the turntable there is none.
+    void hoverSpoiler(PartSetting setting, Move move) {
+        auto& spoiler = moving<HoverSpoiler>(Spoiler, 2, {move});
+        if (setting == PartSetting::Showroom) {
+            spoiler.HvChk = 1;
+        } else {
+            spoiler.Hv = body.tryGetAbove<Ovra_HovercraftController>();
+        }
+    }
 };
 
 void fitLightBar(Fitter& fit) {
@@ -111,21 +123,21 @@ void fitConvertible(Fitter& fit) {
     roof.imt = windows;
 }
 
-void fitSpider(Fitter& fit) {
+void fitSpider(Fitter& fit, PartSetting setting) {
     const auto upAgain = [](std::string_view path) { return Move{path, "animator", "animatorUp"}; };
     fit.moving(Door, 3, {{"DoorL", "animator", "animator_Down"}, {"DoorR", "animator", "animator_Down"}});
     MovingPart& windows =
         fit.moving(Windows, 3, {upAgain("DoorL/Window"), upAgain("DoorR/Window"), upAgain("Glazing")});
     fit.moving<FoldingRoof>(Roof, 10, {upAgain("Body04"), upAgain("Body05")}).imt = windows;
     fit.moving(Trunk, 3, {{"Trunk", "MclarenTrunk", "MclarenTrunk_Down"}});
-    fit.moving(Spoiler, 2, {{"U_SSC03/Wing/Body03", "MclarenSpoiler", "MclarenSpoiler_Down"}});
+    fit.hoverSpoiler(setting, {"U_SSC03/Wing/Body03", "MclarenSpoiler", "MclarenSpoiler_Down"});
 
     auto& engineView = fit.moving<MclarenBody>(Engine, 1);
     engineView.engineobj = fit.body.find("EngineView");
     engineView.M1 = fit.body.find("Body00")->get<MeshRenderer>();
 }
 
-void fitFlagship(Fitter& fit) {
+void fitFlagship(Fitter& fit, PartSetting setting) {
     fit.moving(Door, 3, {{"DoorL", "Sian_DoorL", "Sian_DoorL_Down"}, {"DoorR", "Sian_DoorR", "Sian_DoorR_Down"}});
     MovingPart& windows = fit.moving(Windows, 2, {{"DoorL/Window", "SianWinL"}, {"DoorR/Window", "SianWinR"}});
 
@@ -133,11 +145,12 @@ void fitFlagship(Fitter& fit) {
     roof.Mcanim1 = fit.animator("Body08");
     roof.Mcanim2 = fit.animator("Body09");
     roof.imtS = windows;
+    if (setting == PartSetting::Drive) roof.imt2 = fit.body.tryGetAbove<CarControleScriptAndroid>()->imt2;
 
     auto& trunk = fit.moving<SianTrunk>(Trunk, 3, {{"Body10", "SianTrunk", "SianTrunk_Down"}});
     trunk.TrunkIn = fit.body.find("TrunkIn");
     trunk.TrunkOutIn = fit.body.find("Body10/TrunkOutIn");
-    fit.moving(Spoiler, 2, {{"Body03", "Sian_Spoiler1_up", "Sian_Spoiler1_down"}});
+    fit.hoverSpoiler(setting, {"Body03", "Sian_Spoiler1_up", "Sian_Spoiler1_down"});
 }
 
 }  // namespace
@@ -170,8 +183,8 @@ std::vector<FittedPart> fitParts(Object& body, int car, PartSetting setting) {
         case Car::VenenoRoadster: fitRacer(fit, car == Car::Veneno); break;
         case Car::G70: fitSportsSaloon(fit, setting); break;
         case Car::Camaro: fitConvertible(fit); break;
-        case Car::Mclaren: fitSpider(fit); break;
-        case Car::Sian: fitFlagship(fit); break;
+        case Car::Mclaren: fitSpider(fit, setting); break;
+        case Car::Sian: fitFlagship(fit, setting); break;
         default: break;
     }
     return fit.fitted;

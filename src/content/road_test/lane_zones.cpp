@@ -1,8 +1,9 @@
-// What is judged between the crossings: lanes, lines and speed.
+// What is judged between the crossings: lanes, lines and speed; and what a driver is warned of there.
 
 #include "content/road_test/test_builders.h"
 #include "content/sounds/effects.h"
 #include "content/streets/kerb_lines.h"
+#include "drivescene/messages.h"
 #include "judging/road/crossing_judges.h"
 #include "judging/road/lane_judges.h"
 
@@ -79,6 +80,21 @@ void addChimingZone(const Zones& zones, const Carriageway& way, Stretch along) {
     zone.SchoolExit = sounds::addSource(zone.object(), SoundEffect::Acknowledge);
 }
 
+/// Halfway round the outer ring, where a free driver hears a chime above 100.
+std::optional<Stretch> speedCheckOf(const Carriageway& way) {
+    if (way.road.schoolZone || way.road.kind != RoadKind::Ring || !way.from.plan.name.starts_with('B')) return {};
+    return about(way.length() / 2, 120);
+}
+
+/// Across the way, that many metres before a place, but not before the way leaves its junction.
+void warn(const Zones& zones, const Carriageway& way, float place, int phrase) {
+    constexpr float kNotice = 80;  // metres: four seconds at 70
+    const float at = std::max(place - kNotice, way.open().from + Carriageway::kZebraWidth);
+    auto& warning = zones.add<ColZoneEnt1>(way, about(at), wholeWidth(way));
+    warning.VoiceNum = phrase;
+    warning.DingDong = sounds::addSource(warning.object(), SoundEffect::DingDong);
+}
+
 }  // namespace
 
 void addLaneZones(const Zones& zones, const Stage& stage, bool afterUTurn) {
@@ -103,9 +119,18 @@ void addSchoolZones(const Zones& zones, const StreetNetwork& streets) {
             const Stretch school = way.own(*way.road.schoolZone);
             zones.addLine(PenaltyLine::SchoolZone, way, about(school.from - kWarning), wholeWidth(way));
             addChimingZone<SafeZoneEnt>(zones, way, school);
-        } else if (way.road.kind == RoadKind::Ring && way.from.plan.name.starts_with('B')) {
-            addChimingZone<SafeZoneEnt2>(zones, way, about(way.length() / 2, 120));
+        } else if (const std::optional<Stretch> check = speedCheckOf(way)) {
+            addChimingZone<SafeZoneEnt2>(zones, way, *check);
         }
+    }
+}
+
+void addWarnings(const Zones& zones, const StreetNetwork& streets) {
+    for (const Carriageway& way : streets.carriageways()) {
+        if (way.road.schoolZone) warn(zones, way, way.own(*way.road.schoolZone).from, Phrase::SchoolZone);
+        if (const std::optional<Stretch> check = speedCheckOf(way)) warn(zones, way, check->from, Phrase::SpeedLimit);
+        if (way.road.underpass) warn(zones, way, way.own(*way.road.underpass).from, Phrase::Underpass);
+        if (way.to.plan.kind == JunctionKind::Roundabout) warn(zones, way, way.stopLine(), Phrase::Roundabout);
     }
 }
 

@@ -38,6 +38,7 @@ GearSwich& addRoadTest(Scene& scene, const StreetNetwork& streets, const StreetS
         addLaneZones(zones, stage, std::exchange(afterUTurn, stage.turn == Instruction::TurnAround));
     }
     addSchoolZones(zones, streets);
+    addWarnings(zones, streets);
     addCrossingZones(zones, route, signals);
     addStartZones(zones, route);
     addFinishZones(zones, route);
@@ -45,6 +46,12 @@ GearSwich& addRoadTest(Scene& scene, const StreetNetwork& streets, const StreetS
     addGuidance(zones, route, addDistancePanel(hub));
     addLaneSigns(test.addChild("Signs"), route);
     return hub;
+}
+
+void addFreeDrivingZones(Object& parent, GearSwich& hub, const StreetNetwork& streets) {
+    const road_test::Zones zones(parent.addChild("Zones"), hub);
+    road_test::addSchoolZones(zones, streets);
+    road_test::addWarnings(zones, streets);
 }
 
 }  // namespace kb

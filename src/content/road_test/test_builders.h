@@ -4,6 +4,7 @@
 
 #include "content/road_test/road_test.h"
 #include "content/road_test/test_route.h"
+#include "judging/course/zones.h"
 #include "judging/road/line_judges.h"
 #include "judging/road/route_zones.h"
 
@@ -15,9 +16,11 @@ inline constexpr float kApproach = 100;
 /// Lays triggers on the road, each with a judge that is wired to the scorer.
 class Zones {
 public:
-    Zones(Object& parent, SceneJuhang& scorer) : parent_(parent), scorer_(scorer) {}
+    Zones(Object& parent, SceneJuhang& scorer) : parent_(parent), hub_(*scorer.imt3), scorer_(scorer) {}
+    /// For free driving, where nothing is marked and the zones have no scorer.
+    Zones(Object& parent, GearSwich& hub) : parent_(parent), hub_(hub) {}
 
-    SceneJuhang& scorer() const { return scorer_; }
+    SceneJuhang& scorer() const { return *scorer_; }
     Object& addMarker(std::string_view name, const Pose& pose) const;
 
     /// `size` is width and length.
@@ -41,9 +44,11 @@ public:
 private:
     Object& addTrigger(const Pose& middle, Vec2 size) const;
     void wire(RoadJudge& judge) const;
+    void wire(CourseZone& zone) const { zone.imt3 = hub_; }
 
     Object& parent_;
-    SceneJuhang& scorer_;
+    GearSwich& hub_;
+    Ref<SceneJuhang> scorer_;
 };
 
 /// As thin as a painted line, unless a width is given.
@@ -79,6 +84,8 @@ DistancePanel addDistancePanel(GearSwich& hub);
 // lane_zones.cpp
 void addLaneZones(const Zones& zones, const Stage& stage, bool afterUTurn);
 void addSchoolZones(const Zones& zones, const StreetNetwork& streets);
+/// Spoken warnings, for a free driver, of a school zone, a speed check, an underpass or a roundabout ahead.
+void addWarnings(const Zones& zones, const StreetNetwork& streets);
 
 // crossing_zones.cpp
 void addCrossingZones(const Zones& zones, const TestRoute& route, const StreetSignals& signals);

@@ -17,8 +17,8 @@ Object& Zones::addTrigger(const Pose& middle, Vec2 size) const {
 
 void Zones::wire(RoadJudge& judge) const {
     judge.imt4 = scorer_;
-    judge.imt3 = scorer_.imt3;
-    judge.imt = scorer_.imt3->imt;
+    judge.imt3 = hub_;
+    judge.imt = hub_.imt;
 }
 
 GamjumLinecollider& Zones::addLine(PenaltyLine::Code code, const Carriageway& way, Stretch along,

@@ -4,6 +4,7 @@
 #include "content/city/test_city.h"
 #include "content/navigation/navigation.h"
 #include "content/regions/regions.h"
+#include "content/road_test/road_test.h"
 #include "content/streets/street_traffic.h"
 #include "content/world/outer_roads.h"
 #include "content/world/sites.h"
@@ -17,6 +18,7 @@ namespace {
 void buildCity(Object& root) {
     TestCity& city = addTestCity(root, true);
     city.hub = root.scene().find<GearSwich>();
+    addFreeDrivingZones(root, *city.hub, city.streets);
     addTraffic(root.addChild("Traffic"), city.streets, city.signals, *city.hub->CarDistance);
 }
 

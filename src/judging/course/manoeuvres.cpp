@@ -83,9 +83,10 @@ void GStopLinecollider::stayInParking() {
         hub.gamjumwin(CourseFault::Parked);
     }
     if (InColl != InCode::BayEnd || !readyToPark(hub)) return;
+    // The pointers to the bay and to the brake stay until the car stands in it the right way round.
+    if (std::abs(hub.MainCar->rotation().y) > kNoseFirst) return hub.showHelp(CourseHelp::NoseFirst);
     hub.pointer8->setActive(false);
     hub.pointer9->setActive(false);
-    if (std::abs(hub.MainCar->rotation().y) > kNoseFirst) return hub.showHelp(CourseHelp::NoseFirst);
     hub.TparkingChk = Parked::InBay;
     hub.Tok->play();
     hub.showHelp(CourseHelp::InBay);
