@@ -49,6 +49,8 @@ inline constexpr float kLeverStep = 58;  ///< From one position to the next.
 inline const Place kGate = at(kBottomRight, {-kMargin, 248}, {230, 230});
 /// Over the brake, beside the lever, where the thumb finds it on its way to the accelerator.
 inline const Place kNitro = at(kBottomRight, {-152, 190}, kSwitchSize);
+/// Beside the lever, clear of the car in the chase view: the thumb that has just put it in P finds it there.
+inline const Place kGetOut = at(kBottomRight, {-140, 290}, {200, 64});
 
 // The top
 
@@ -62,7 +64,6 @@ inline const Place kHelpLine = at(kTopMiddle, {0, -124}, {700, 84});
 inline const Place kScore = at(kTopLeft, {kMargin, -88}, {128, 60});
 inline const Place kTimer = at(kTopMiddle, {0, -212}, {300, 66});
 inline const Place kSkip = at(kTopMiddle, {250, -212}, {160, 56});
-inline const Place kGetOut = at(kBottomMiddle, {0, 104}, {220, 64});
 
 // Kept free for what only some scenes and vehicles have.
 
