@@ -32,7 +32,8 @@ void CarControleScriptAndroid::showFlame() {
 }
 
 void CarControleScriptAndroid::hideFlame() {
-    if (flameFollowsAccelerator()) Nitro->setActive(false);
+    // Whether or not nitro is still engaged: one switched off while the accelerator was held lit the flame too.
+    if (Nitro && vehicleRow(SaveData).flame != Flame::Never) Nitro->setActive(false);
 }
 
 bool CarControleScriptAndroid::flameFollowsAccelerator() const {
