@@ -70,14 +70,16 @@ void CarControleScriptAndroid::placeForPlayMode() {
         car.tag = tags::kFreeJuhang;
         TagVar = 0;
     }
-    if (SceneCheckv == PlayMode::FreeDrive) {
+    // A drive without the places of a play mode keeps the car where the scene put it, as a stored mode that does
+    // not belong to the scene would otherwise end the start half way.
+    if (SceneCheckv == PlayMode::FreeDrive && CarFirstPosition.count() > 0) {
         car.setPose(CarFirstPosition[storedIndex(store, keys::kStartPosition, CarFirstPosition.count())]->pose());
     }
 
     if (car.tag == tags::kFreeJuhang) {
         showIfPresent(Navi2, false);
         if (SceneCheckv != PlayMode::FreeDriveFromParking) return;
-        car.setPose(PositionPark->pose());
+        if (PositionPark) car.setPose(PositionPark->pose());
         SceneCheckv = PlayMode::FreeDrive;
         store.set(keys::kPlayMode, SceneCheckv);
     } else if (car.tag == tags::kMainCar) {
