@@ -62,6 +62,7 @@ void CarControleScriptAndroid::accelexit() {
     if (SaveData == Car::Mclaren) {
         BackfireMclarenS->setActive(false);
         cancelBackfire();
+        BackfireActive = 0;  // a blip too short to backfire would otherwise leave the next revs silent
     }
     showPedal(*AccelBTn, false);
     showPedal(*AccelBTn2, false);

@@ -110,6 +110,10 @@ TEST(Pedals, RevvingTheSpiderInNeutralBackfiresUntilReleased) {
     Drive drive({.car = Car::Mclaren});
     drive.driver.getReady();
     drive.driver.select(Lever::Neutral);
+    drive.hands.press(Pedal::Accelerator);  // a blip too short to backfire leaves the next revs their bangs
+    drive.hands.wait(1);
+    drive.hands.press(Pedal::None);
+    drive.hands.wait(0.5f);
     drive.hands.press(Pedal::Accelerator);
     drive.hands.wait(1.8f);
     EXPECT_FALSE(drive.car.BackfireMclarenS->activeSelf());
@@ -134,6 +138,7 @@ TEST(Pedals, WithNitroTheAcceleratorLightsTheFlameAndTheBrakeRaisesTheSpoiler) {
         drive.driver.stop();
         EXPECT_FALSE(drive.car.Nitro->activeSelf());
         EXPECT_EQ(drive.car.SpoilerUp, 1);
+        drive.car.NitroChk = 0;  // switched off while the brake is still held
         drive.hands.press(Pedal::None);
         drive.hands.frame();
         EXPECT_EQ(drive.car.SpoilerUp, 0);
