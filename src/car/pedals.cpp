@@ -86,6 +86,9 @@ void CarControleScriptAndroid::cluchienter() {
 }
 
 void CarControleScriptAndroid::cluchiexit() {
+    // The accelerator lets the clutch up as it goes down; lifting the finger from it afterwards would take the
+    // throttle away again, so a truck that the player pulled away under the accelerator would stop pulling.
+    if (cluchon == 0) return;
     cluchon = 0;
     SliderTBack2->setActive(true);
     if (clutchBites()) MotorCo = 0;
