@@ -77,6 +77,15 @@ TEST(CarStart, TheStoredPaintAndPedalStyleComeBack) {
     const auto car = drive.play.game.scene().find<CarControleScriptAndroid>();
     EXPECT_FALSE(car->TouchPedal1->activeSelf());
     EXPECT_TRUE(car->SlidePedal1->activeSelf());
+
+    // And back, by the pause menu's toggle.
+    for (int frame = 0; frame < 600 && !drive.play.canPress("CanvasCar/Panel/PauseBTn"); ++frame) drive.play.frame();
+    drive.play.tap("CanvasCar/Panel/PauseBTn");
+    drive.play.tap("CanvasCar/Panel/TouchPedal");
+    EXPECT_EQ(car->PedalChk, PedalStyle::Touch);
+    EXPECT_EQ(drive.play.game.store().get(keys::kPedalStyle), PedalStyle::Touch);
+    EXPECT_TRUE(car->TouchPedal1->activeSelf());
+    EXPECT_FALSE(car->SlidePedal1->activeSelf());
 }
 
 }  // namespace
