@@ -50,9 +50,8 @@ void CarControleScriptAndroid::onStart() {
     for (const PartButtons::Button button : buttons.hidden) showIfPresent(this->*button, false);
     for (const PartButtons::Button button : buttons.shown) showIfPresent(this->*button, true);
     if (SaveData != Car::Motorbike) restorePaint(store, *body, SaveData);
-    if (SaveData == Car::Veneno || SaveData == Car::VenenoRoadster || SaveData == Car::Sian) {
-        callAfter("venenoinvoke", 0.2f, &Self::venenoinvoke);
-    }
+    // The coupé and the roadster are models of their own, so only the flagship has a body to close.
+    if (SaveData == Car::Sian) callAfter("venenoinvoke", 0.2f, &Self::venenoinvoke);
 
     brakePower = hasManualGearbox(SaveData) ? 0 : kHoldingBrake;
     if (hasManualGearbox(SaveData)) SliderTBack2->setActive(true);
@@ -95,9 +94,7 @@ void CarControleScriptAndroid::CenterOfMassInvoke() {
 }
 
 void CarControleScriptAndroid::venenoinvoke() {
-    if (SaveData == Car::Sian) return showIfPresent(SianOpenCar, false);
-    showIfPresent(VenenoCloseCar, SaveData == Car::Veneno);
-    showIfPresent(VenenoOpenCar, SaveData == Car::VenenoRoadster);
+    SianOpenCar->setActive(false);
 }
 
 void CarControleScriptAndroid::timeinvoke() {
