@@ -144,7 +144,7 @@ public:
     Ref<Object> BackfireMclarenS;
     Ref<AudioSource> BackfireSound;
     Ref<Component> m_Plane2;  ///< The flagship's air brake and wind.
-    Ref<Object> VenenoCloseCar, VenenoOpenCar, SianOpenCar;
+    Ref<Object> SianOpenCar;  ///< The deck over the flagship's folded roof, hidden once the car is set up.
 
     int carIndex() const { return SaveData; }
     std::array<WheelCollider*, 4> wheels() const { return {&*wheelFL, &*wheelFR, &*wheelRL, &*wheelRR}; }

@@ -50,9 +50,8 @@ void CarControleScriptAndroid::onStart() {
     for (const PartButtons::Button button : buttons.hidden) showIfPresent(this->*button, false);
     for (const PartButtons::Button button : buttons.shown) showIfPresent(this->*button, true);
     if (SaveData != Car::Motorbike) restorePaint(store, *body, SaveData);
-    if (SaveData == Car::Veneno || SaveData == Car::VenenoRoadster || SaveData == Car::Sian) {
-        callAfter("venenoinvoke", 0.2f, &Self::venenoinvoke);
-    }
+    // The coupé and the roadster are models of their own, so only the flagship has a body to close.
+    if (SaveData == Car::Sian) callAfter("venenoinvoke", 0.2f, &Self::venenoinvoke);
 
     brakePower = hasManualGearbox(SaveData) ? 0 : kHoldingBrake;
     if (hasManualGearbox(SaveData)) SliderTBack2->setActive(true);
@@ -70,14 +69,16 @@ void CarControleScriptAndroid::placeForPlayMode() {
         car.tag = tags::kFreeJuhang;
         TagVar = 0;
     }
-    if (SceneCheckv == PlayMode::FreeDrive) {
+    // A drive without the places of a play mode keeps the car where the scene put it, as a stored mode that does
+    // not belong to the scene would otherwise end the start half way.
+    if (SceneCheckv == PlayMode::FreeDrive && CarFirstPosition.count() > 0) {
         car.setPose(CarFirstPosition[storedIndex(store, keys::kStartPosition, CarFirstPosition.count())]->pose());
     }
 
     if (car.tag == tags::kFreeJuhang) {
         showIfPresent(Navi2, false);
         if (SceneCheckv != PlayMode::FreeDriveFromParking) return;
-        car.setPose(PositionPark->pose());
+        if (PositionPark) car.setPose(PositionPark->pose());
         SceneCheckv = PlayMode::FreeDrive;
         store.set(keys::kPlayMode, SceneCheckv);
     } else if (car.tag == tags::kMainCar) {
@@ -93,9 +94,7 @@ void CarControleScriptAndroid::CenterOfMassInvoke() {
 }
 
 void CarControleScriptAndroid::venenoinvoke() {
-    if (SaveData == Car::Sian) return showIfPresent(SianOpenCar, false);
-    showIfPresent(VenenoCloseCar, SaveData == Car::Veneno);
-    showIfPresent(VenenoOpenCar, SaveData == Car::VenenoRoadster);
+    SianOpenCar->setActive(false);
 }
 
 void CarControleScriptAndroid::timeinvoke() {

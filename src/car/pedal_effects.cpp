@@ -32,7 +32,8 @@ void CarControleScriptAndroid::showFlame() {
 }
 
 void CarControleScriptAndroid::hideFlame() {
-    if (flameFollowsAccelerator()) Nitro->setActive(false);
+    // Whether or not nitro is still engaged: one switched off while the accelerator was held lit the flame too.
+    if (Nitro && vehicleRow(SaveData).flame != Flame::Never) Nitro->setActive(false);
 }
 
 bool CarControleScriptAndroid::flameFollowsAccelerator() const {
@@ -49,7 +50,8 @@ void CarControleScriptAndroid::raiseAirBrake() {
 
 void CarControleScriptAndroid::lowerAirBrake() {
     const std::optional<AirBrakeStates> states = airBrakeStates(SaveData);
-    if (!states || NitroChk != 1 || SpoilerUp != 1) return;
+    // Whether or not nitro is still engaged, or a spoiler raised with it would stay up once it was switched off.
+    if (!states || SpoilerUp != 1) return;
     SpoilerAnim->play(states->down);
     SpoilerUp = 0;
 }

@@ -62,6 +62,7 @@ void CarControleScriptAndroid::accelexit() {
     if (SaveData == Car::Mclaren) {
         BackfireMclarenS->setActive(false);
         cancelBackfire();
+        BackfireActive = 0;  // a blip too short to backfire would otherwise leave the next revs silent
     }
     showPedal(*AccelBTn, false);
     showPedal(*AccelBTn2, false);
@@ -85,6 +86,9 @@ void CarControleScriptAndroid::cluchienter() {
 }
 
 void CarControleScriptAndroid::cluchiexit() {
+    // The accelerator lets the clutch up as it goes down; lifting the finger from it afterwards would take the
+    // throttle away again, so a truck that the player pulled away under the accelerator would stop pulling.
+    if (cluchon == 0) return;
     cluchon = 0;
     SliderTBack2->setActive(true);
     if (clutchBites()) MotorCo = 0;

@@ -55,6 +55,23 @@ TEST(SteeringWheel, StaysPutAtRestAndCentresItselfUnderWay) {
     EXPECT_EQ(drive.car.imt3->wheelAngle, 0);
 }
 
+TEST(SteeringWheel, TheDeviceSteersFromThePauseMenuUntilTheWheelIsChosenAgain) {
+    Drive drive({});
+    drive.play.game.input().setTilt({0.5f, -0.866f, 0});
+    const SteeringWheel& wheel = *drive.car.imt3;
+    const auto choose = [&](std::string_view toggle) {
+        drive.play.tap("CanvasCar/Panel/PauseBTn");
+        drive.play.tap(std::string("CanvasCar/Panel/") + std::string(toggle));
+        drive.play.tap("CanvasCar/Panel/CONTINUEButton");
+        drive.hands.wait(1);
+    };
+    choose("TiltControl");
+    EXPECT_NEAR(wheel.wheelAngle, 90, 0.1f);
+    choose("HandleControl");
+    EXPECT_FALSE(wheel.CarControlChk);
+    EXPECT_NEAR(wheel.wheelAngle, 90, 0.1f) << "let go where the tilt left it, at rest, so it stays";
+}
+
 TEST(GearStick, ChangesColumnOnlyThroughNeutralAndMovesTheLever) {
     struct Case {
         std::vector<Vec2> way;  ///< -1..1 across the pad.
@@ -110,6 +127,10 @@ TEST(Pedals, RevvingTheSpiderInNeutralBackfiresUntilReleased) {
     Drive drive({.car = Car::Mclaren});
     drive.driver.getReady();
     drive.driver.select(Lever::Neutral);
+    drive.hands.press(Pedal::Accelerator);  // a blip too short to backfire leaves the next revs their bangs
+    drive.hands.wait(1);
+    drive.hands.press(Pedal::None);
+    drive.hands.wait(0.5f);
     drive.hands.press(Pedal::Accelerator);
     drive.hands.wait(1.8f);
     EXPECT_FALSE(drive.car.BackfireMclarenS->activeSelf());
@@ -120,6 +141,20 @@ TEST(Pedals, RevvingTheSpiderInNeutralBackfiresUntilReleased) {
     drive.hands.press(Pedal::None);
     drive.hands.wait(1);
     EXPECT_FALSE(drive.car.BackfireMclarenS->activeSelf());
+}
+
+TEST(Pedals, AChangeOfGearFlashesTheSpidersExhaustOnceForAMoment) {
+    Drive drive({.car = Car::Mclaren});
+    drive.driver.getReady();
+    drive.car.BackfireInvokeG();
+    EXPECT_TRUE(drive.car.BackfireMclarenS->activeSelf());
+    const float bangAt = drive.car.BackfireSound->time();
+    drive.hands.wait(0.1f);
+    drive.car.BackfireInvokeG();  // while it still burns: nothing more
+    EXPECT_GT(drive.car.BackfireSound->time(), bangAt);
+    drive.hands.wait(0.25f);
+    EXPECT_FALSE(drive.car.BackfireMclarenS->activeSelf());
+    EXPECT_EQ(drive.car.BackfireActive, 0);
 }
 
 TEST(Pedals, WithNitroTheAcceleratorLightsTheFlameAndTheBrakeRaisesTheSpoiler) {
@@ -134,6 +169,7 @@ TEST(Pedals, WithNitroTheAcceleratorLightsTheFlameAndTheBrakeRaisesTheSpoiler) {
         drive.driver.stop();
         EXPECT_FALSE(drive.car.Nitro->activeSelf());
         EXPECT_EQ(drive.car.SpoilerUp, 1);
+        drive.car.NitroChk = 0;  // switched off while the brake is still held
         drive.hands.press(Pedal::None);
         drive.hands.frame();
         EXPECT_EQ(drive.car.SpoilerUp, 0);

@@ -60,5 +60,20 @@ TEST(DriveTrain, EachManualGearHasItsRangeAndReverseAlwaysPullsBackwards) {
     EXPECT_NEAR(torqueAt(drive, 0).x, 300 * -0.4f * 0.8f, 0.01f);
 }
 
+TEST(DriveTrain, TheTruckPullsAwayWhenTheClutchComesUpUnderTheAccelerator) {
+    Drive drive({.car = Car::Truck});
+    drive.driver.fastenBelt();
+    drive.driver.startEngine();
+    drive.driver.setParkingBrake(false);
+    drive.hands.holdClutch(true);
+    drive.hands.moveStick(1);
+    drive.hands.press(Pedal::Accelerator);
+    drive.hands.wait(0.3f);
+    drive.hands.holdClutch(false);
+    drive.hands.wait(3);
+    EXPECT_EQ(drive.car.MotorInputTouch, throttle::kFull);
+    EXPECT_GT(drive.car.currentSpeed, 15);
+}
+
 }  // namespace
 }  // namespace kb

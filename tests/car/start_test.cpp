@@ -45,6 +45,26 @@ TEST(CarStart, ThePlayModeDecidesTheTagAndThePlace) {
     EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty());
 }
 
+TEST(CarStart, AStoredModeWhoseStartsTheSceneLacksLeavesTheCarAtItsOwn) {
+    Playtest play;
+    play.game.scenes().add("OneStart", [](Scene& scene) -> SceneBuild {
+        addDrive(scene, {.start = Pose{{1, 0, 0}}});
+        co_return;
+    });
+    Store& store = play.game.store();
+    for (const int mode : {PlayMode::FreeDrive, PlayMode::FreeDriveFromParking}) {
+        store.set(keys::kPlayMode, mode);
+        store.set(keys::kCar, Car::Spark);
+        play.load("OneStart");
+        play.frame();
+        const auto car = play.game.scene().find<CarControleScriptAndroid>();
+        EXPECT_NEAR(car->object().position().x, 1, 0.01f);
+        EXPECT_EQ(car->maxTorque, 400);  // the start went on to the vehicle's own values
+        EXPECT_EQ(store.get(keys::kPlayMode), PlayMode::FreeDrive);
+    }
+    EXPECT_THAT(play.game.misses().entries(), testing::IsEmpty());
+}
+
 TEST(CarStart, TheStoredPaintAndPedalStyleComeBack) {
     Drive drive({.car = Car::G70, .prepare = [](Store& store) { store.set(*keys::paint(Car::G70), 5); }});
     EXPECT_EQ(drive.car.body->find("Body00")->get<MeshRenderer>()->materials[0]->mainColor, kPalette[5]);
@@ -57,6 +77,15 @@ TEST(CarStart, TheStoredPaintAndPedalStyleComeBack) {
     const auto car = drive.play.game.scene().find<CarControleScriptAndroid>();
     EXPECT_FALSE(car->TouchPedal1->activeSelf());
     EXPECT_TRUE(car->SlidePedal1->activeSelf());
+
+    // And back, by the pause menu's toggle.
+    for (int frame = 0; frame < 600 && !drive.play.canPress("CanvasCar/Panel/PauseBTn"); ++frame) drive.play.frame();
+    drive.play.tap("CanvasCar/Panel/PauseBTn");
+    drive.play.tap("CanvasCar/Panel/TouchPedal");
+    EXPECT_EQ(car->PedalChk, PedalStyle::Touch);
+    EXPECT_EQ(drive.play.game.store().get(keys::kPedalStyle), PedalStyle::Touch);
+    EXPECT_TRUE(car->TouchPedal1->activeSelf());
+    EXPECT_FALSE(car->SlidePedal1->activeSelf());
 }
 
 }  // namespace

@@ -401,6 +401,23 @@ TEST(BikeGears, AutomaticDropsFromFirstStraightIntoReverse) {
     EXPECT_EQ(std::pair(ride.bike.currentGear, ride.bike.NeutralGear), std::pair(0, false));
 }
 
+TEST(BikeCamera, TheLightBarsButtonLightsItAndPutsItOutAndTheHandBrakeIsHeldByItsKey) {
+    BikeRide ride;
+    const PoliceLights& bar = *ride.bike.object().getAllBelow<PoliceLights>().front();
+    EXPECT_FALSE(bar.activeLight);
+    for (const bool lit : {true, false}) {
+        ride.play.tap("CanvasBike/Panel/LightBar");
+        EXPECT_EQ(bar.activeLight, lit);
+    }
+    Input& keys = ride.play.game.input();
+    keys.keyDown(Key::Space);
+    ride.rider.frame();
+    EXPECT_TRUE(ride.bike.brake);
+    keys.keyUp(Key::Space);
+    ride.rider.frame();
+    EXPECT_FALSE(ride.bike.brake);
+}
+
 TEST(BikeCamera, CyclesItsViewsShowsTheGearHandsOverAndRightsTheBikeOnceInTwoSeconds) {
     BikeRide ride;
     BikeCamera& camera = *ride.play.game.scene().find<BikeCamera>();

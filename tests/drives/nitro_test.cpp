@@ -51,5 +51,21 @@ TEST(Nitro, TheFlagshipsFlagOutlastsItsNitroByTwoSecondsAndAToggleTwiceIsOff) {
     EXPECT_EQ(drive.car.maxTorque, 500);
 }
 
+TEST(Nitro, TheFlameGoesOutWithTheAcceleratorEvenAfterTheNitro) {
+    Drive drive(
+        {.car = Car::Bugatti, .framesPerSecond = 30, .prepare = [](Store& store) { store.set(keys::kNitro, 1); }});
+    drive.driver.getReady();
+    Input& keys = drive.play.game.input();
+    keys.keyDown(Key::X);
+    drive.hands.press(Pedal::Accelerator);
+    drive.hands.wait(0.5f);
+    EXPECT_TRUE(drive.car.Nitro->activeSelf());
+    keys.keyUp(Key::X);
+    drive.hands.wait(0.2f);
+    drive.hands.press(Pedal::None);
+    drive.hands.wait(0.2f);
+    EXPECT_FALSE(drive.car.Nitro->activeSelf());
+}
+
 }  // namespace
 }  // namespace kb

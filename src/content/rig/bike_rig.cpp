@@ -194,6 +194,7 @@ BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& s
     Object& mainBody = root.addChild("MainBody", {0, layout.groundY, layout.rearWheel.z});
     holder.setParent(&mainBody);
     bike.model.body->name = "Bike";
+    addPaintPos(*bike.model.body, body);
     // The rig stands on the ground where the bike starts, so that moving the rig moves the bike.
     bike.pack->setPose(onGround);
     root.setLocalPosition(originAbove({kZero, kNoRotation}, layout).position);

@@ -1,5 +1,6 @@
 #include "content/rig/car_rig.h"
 
+#include "car/paint_pos.h"
 #include "common/layers.h"
 #include "common/settings.h"
 #include "common/tags.h"
@@ -48,6 +49,7 @@ CarRig addCarRig(Scene& scene, GearSwich& hub, const Pose& onGround) {
 
     const FittingPlaces places = fittingPlaces(shown, rig.model.layout);
     rig::addChassis(rig, places);
+    addPaintPos(*rig.model.body, *rig.controller->rb);
     rig::addBeepers(rig, hub, places);
     rig::addLamps(rig, hub);
     rig::addFlames(rig, hub);
@@ -63,6 +65,13 @@ CarRig addCarRig(Scene& scene, GearSwich& hub, const Pose& onGround) {
         rig::addShadow(*rig.set, *rig.car, rig.model.layout);
     }
     return rig;
+}
+
+void addPaintPos(Object& body, RigidBody& rb) {
+    Object& marker = *body.find("PaintPos");
+    auto& paintPos = marker.add<PaintPos>();
+    paintPos.rb = rb;
+    paintPos.lp = marker.localPosition();
 }
 
 Pose originAbove(const Pose& onGround, const VehicleLayout& layout) {

@@ -36,6 +36,8 @@ struct CarRig {
 /// Builds the stored vehicle, tagged "MainCar", with its origin above that place on the ground, and fills in the hub's
 /// CarParts. The controller still needs its HUD.
 CarRig addCarRig(Scene& scene, GearSwich& hub, const Pose& onGround);
+/// Lets the body's "PaintPos" lead the vehicle whose body that is.
+void addPaintPos(Object& body, RigidBody& rb);
 /// Where a vehicle's origin stands above that place on the ground.
 Pose originAbove(const Pose& onGround, const VehicleLayout& layout);
 /// A marker that stands the car on that place on the ground: for `CarFirstPosition` and the like.
