@@ -187,22 +187,6 @@ TEST(Bike, RaisesDustRollingOnGrassButNotOnTheTrack) {
     EXPECT_TRUE(dusty());
 }
 
-TEST(Bike, ItsLightBarButtonSwitchesTheFlashingAndTheSirenOnAndOff) {
-    BikeRide ride;
-    const PoliceLights& bar = *ride.play.game.scene().find<PoliceLights>();
-    const AudioSource& siren = *bar.policeAudioSource;
-    ride.play.wait(0.5f);
-    EXPECT_TRUE(siren.mute);
-    ride.play.tap("CanvasBike/Panel/LightBar");
-    ride.play.wait(0.5f);
-    EXPECT_TRUE(bar.activeLight);
-    EXPECT_FALSE(siren.mute);
-    ride.play.tap("CanvasBike/Panel/LightBar");
-    ride.play.wait(0.5f);
-    EXPECT_FALSE(bar.activeLight);
-    EXPECT_TRUE(siren.mute);
-}
-
 TEST(Bike, IsRepaintedFromItsPaletteAndKeepsThePaintInTheNextDrive) {
     const auto paint = [](BikeRide& ride) {
         return ride.bike.bikeSetting.MainBody->find("Model/Bike/Body00")->get<MeshRenderer>()->materials[0]->mainColor;
@@ -401,13 +385,18 @@ TEST(BikeGears, AutomaticDropsFromFirstStraightIntoReverse) {
     EXPECT_EQ(std::pair(ride.bike.currentGear, ride.bike.NeutralGear), std::pair(0, false));
 }
 
-TEST(BikeCamera, TheLightBarsButtonLightsItAndPutsItOutAndTheHandBrakeIsHeldByItsKey) {
+TEST(BikeCamera, TheLightBarsButtonSwitchesItsLightsAndSirenAndTheHandBrakeIsHeldByItsKey) {
     BikeRide ride;
     const PoliceLights& bar = *ride.bike.object().getAllBelow<PoliceLights>().front();
+    const AudioSource& siren = *bar.policeAudioSource;
+    ride.play.wait(0.5f);
     EXPECT_FALSE(bar.activeLight);
+    EXPECT_TRUE(siren.mute);
     for (const bool lit : {true, false}) {
         ride.play.tap("CanvasBike/Panel/LightBar");
+        ride.play.wait(0.5f);
         EXPECT_EQ(bar.activeLight, lit);
+        EXPECT_EQ(siren.mute, !lit);
     }
     Input& keys = ride.play.game.input();
     keys.keyDown(Key::Space);
