@@ -29,15 +29,17 @@ const Touch* CameraOrbit::dragger() {
 
 void CameraOrbit::Oribit() {
     const CameraParameter& p = cureentCameraParameter;
+    // A second finger pinches: while it is down, the first one's movement does not turn the rig.
+    const bool pinching = game().input().touches().count() >= 2;
     if (const Touch* finger = dragger()) {
-        if (finger->phase == TouchPhase::Began) lastMousePos = finger->position;
+        if (finger->phase == TouchPhase::Began || pinching) lastMousePos = finger->position;
         targetEulerAngle.x -= (finger->position.y - lastMousePos.y) * p.mouseMoveRotio;
         targetEulerAngle.y += (finger->position.x - lastMousePos.x) * p.mouseMoveRotio;
         if (p.limitXAngle) targetEulerAngle.x = std::clamp(targetEulerAngle.x, p.minXAngle, p.maxXAngle);
         if (p.limitYAngle) targetEulerAngle.y = std::clamp(targetEulerAngle.y, p.minYAngle, p.maxYAngle);
         lastMousePos = finger->position;
     }
-    if (game().input().touches().count() < 2) {
+    if (!pinching) {
         eulerAngle = lerp(eulerAngle, targetEulerAngle, kStepTime * p.orbitSensitive);
         cameraRootTf->setLocalRotation(originalRotate * euler(eulerAngle));
     }

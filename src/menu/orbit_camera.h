@@ -31,7 +31,7 @@ struct CameraParameter {
 
 /// Turns the showroom's camera rig round the vehicle as a finger or the mouse drags on the view, and announces on the
 /// camera hub each time the rig's yaw enters or leaves one of its angle windows. A drag that starts on a control is the
-/// control's. Two fingers hold the rig still.
+/// control's. Two fingers hold the rig still, and pinch the camera nearer or farther, as the mouse's wheel does.
 class CameraOrbit : public Component {
 public:
     Vec3 targetEulerAngle = kZero;  ///< Degrees, on top of the rig's rotation at start: where the drag wants it.
@@ -47,7 +47,7 @@ public:
 
     /// Announces each window that `yAngle` has entered or left since the last call.
     void FireEvent(float yAngle);
-    /// Pinches or scrolls the camera nearer or farther. Nothing calls it each frame.
+    /// Pinches or scrolls the camera nearer or farther.
     void Zoom();
 
     const CameraParameter& parameter() const { return cureentCameraParameter; }
@@ -56,7 +56,10 @@ private:
     static constexpr float kStepTime = 0.02f;  // the physics step, by which the easing is measured
 
     void onStart() override;
-    void onFrame() override { Oribit(); }
+    void onFrame() override {
+        Oribit();
+        Zoom();
+    }
     void Oribit();
     /// The finger that turns the rig, if one is on the view.
     const Touch* dragger();

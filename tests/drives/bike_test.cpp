@@ -4,6 +4,7 @@
 #include "common/layers.h"
 #include "common/paint.h"
 #include "common/start_position.h"
+#include "common/tags.h"
 #include "content/city/city_plan.h"
 #include "content/race_track/track_layout.h"
 #include "content/world/river_layout.h"
@@ -217,6 +218,7 @@ TEST(Bike, StartsFreeDrivingWhereverTheCarWould) {
         ride.rider.frame();
         const Object& carStart = *ride.play.game.scene().find<GearSwich>()->imt->CarFirstPosition[start];
         EXPECT_LT(distance(ride.position() * Vec3(1, 0, 1), carStart.position() * Vec3(1, 0, 1)), 0.5f) << start;
+        EXPECT_EQ(ride.bike.object().tag, tags::kFreeJuhang) << "tagged as the car would be";
     }
 }
 

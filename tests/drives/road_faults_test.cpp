@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/locale.h"
 #include "road_drive.h"
+#include "world/props/world_props.h"
 
 namespace kb {
 namespace {
@@ -305,6 +306,19 @@ TEST(RoadTest, TheSameMistakesCostNothingInFreeDriving) {
         mistake.make(learner);
         EXPECT_THAT(codesRaised(learner.car.scene()), testing::IsEmpty()) << mistake.name;
     }
+}
+
+TEST(RoadTest, TheSchoolsChimeRingsOnceAsTheCarComesIntoItsZone) {
+    Learner learner({kSchool, 60, 1}, PlayMode::FreeDrive);
+    const auto ringing = [&] {
+        int count = 0;
+        for (const schoolRing* bell : learner.car.scene().root().getAllBelow<schoolRing>())
+            count += bell->SchoolSound->isPlaying();
+        return count;
+    };
+    EXPECT_EQ(ringing(), 0);
+    learner.drive({learner.at(150, 1)}, 30);
+    EXPECT_EQ(ringing(), 1);
 }
 
 TEST(RoadTest, ACarTooCloseToStopMayCrossOnAmber) {

@@ -83,7 +83,7 @@ TEST_F(Orbit, ADragTurnsTheRigAfterTheFingerAndEasesIntoTheLimitOfItsPitch) {
     EXPECT_NEAR(pitches.back(), 0, 0.05f);
 }
 
-TEST_F(Orbit, TwoFingersHoldTheRigAndADragFromAControlLeavesItToTheControl) {
+TEST_F(Orbit, TwoFingersHoldTheRigForGoodAndADragFromAControlLeavesItToTheControl) {
     drag(1, {300, 200}, {-100, 0}, 2);
     game.input().fingerDown(2, {100, 100});
     frames();
@@ -93,12 +93,12 @@ TEST_F(Orbit, TwoFingersHoldTheRigAndADragFromAControlLeavesItToTheControl) {
     EXPECT_EQ(pivot.localRotation(), held);
     lift(2);
     frames(120);
-    EXPECT_NEAR(yaw(), 65, 0.1f) << "with one finger it catches up with the whole drag";
+    EXPECT_NEAR(yaw(), 115, 0.1f) << "what the finger did while the other pinched does not count";
     lift(1);
 
     drag(3, Vec2(game.screenSize()) / 2.0f, {-300, 0});
     frames(30);
-    EXPECT_NEAR(yaw(), 65, 0.01f);
+    EXPECT_NEAR(yaw(), 115, 0.01f);
 }
 
 TEST_F(Orbit, ALockLastsFourSecondsFromTheLatestLock) {

@@ -70,5 +70,35 @@ TEST_F(ShowroomOrbit, DraggingTheViewRoundGrowsEachSidesOverlayInAndAway) {
     EXPECT_FALSE(isShown("OrbitOverlay")) << "nor is the overlay seen from the title's camera";
 }
 
+TEST_F(ShowroomOrbit, TwoFingersSpreadBringTheCameraNearerAndPinchedTakeItBackNoFurtherThanItsLimits) {
+    openShowroom(Car::Accent);
+    const Object& camera = *manager().Camera2->find("Main Camera");
+    const auto away = [&] { return -camera.localPosition().z; };
+    const auto fingers = [&](float from, float to) {
+        const Vec2 middle{640, 420};
+        game.input().fingerDown(1, middle - Vec2(from, 0));
+        game.input().fingerDown(2, middle + Vec2(from, 0));
+        play.frame();
+        for (int step = 1; step <= 20; ++step) {
+            const float half = from + (to - from) * static_cast<float>(step) / 20;
+            game.input().fingerMove(1, middle - Vec2(half, 0));
+            game.input().fingerMove(2, middle + Vec2(half, 0));
+            play.frame();
+        }
+        game.input().fingerUp(1, middle - Vec2(to, 0));
+        game.input().fingerUp(2, middle + Vec2(to, 0));
+        play.wait(2);
+    };
+    const float start = away(), facing = yaw();
+    fingers(50, 400);
+    EXPECT_NEAR(yaw(), facing, 0.5f) << "a pinch does not turn the view";
+    EXPECT_LT(away(), start - 1);
+    EXPECT_GE(away(), 6 - 0.1f);
+    fingers(400, 20);
+    fingers(400, 20);
+    EXPECT_GT(away(), start);
+    EXPECT_LE(away(), 14 + 0.1f);
+}
+
 }  // namespace
 }  // namespace kb

@@ -170,5 +170,21 @@ TEST_F(OnFootMenus, ChangesTheQualityFromAListMadeOnceHoweverOftenItIsOpened) {
     EXPECT_TRUE(controls());
 }
 
+TEST_F(OnFootMenus, StartsTheWalkAgainAndQuitsFromThePauseMenu) {
+    const Ref<Character> first = character();
+    character().object().setPosition(character().object().position() + Vec3(3, 0, 0));
+    tap(kGameplay, "MenuBtn");
+    tap("Hud/CharUi/OnFootPause/Menu/", "FullScreen");
+    tap("Hud/CharUi/OnFootPause/Menu/", "Restart");
+    play.frame();
+    EXPECT_FALSE(first) << "a fresh scene";
+    EXPECT_EQ(scene().name(), kOnFootYard);
+    EXPECT_TRUE(controls());
+    EXPECT_FALSE(play.game.quitting());
+    tap(kGameplay, "MenuBtn");
+    tap("Hud/CharUi/OnFootPause/Menu/", "Quit");
+    EXPECT_TRUE(play.game.quitting());
+}
+
 }  // namespace
 }  // namespace kb

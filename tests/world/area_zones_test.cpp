@@ -58,6 +58,48 @@ TEST_F(Zones, LeavingTheRiversideShortensTheViewThoughTheAirportIsStillRound) {
     EXPECT_FALSE(river.Airport->activeSelf());
 }
 
+TEST_F(Zones, LeavingTheBeachBringsTheOpenSeaBackAndLeavingTheParkItsSunOrTheParksDay) {
+    auto& beach = addZone<BeachChk>({0, 0, 0});
+    beach.BeachSet = scene().add("BeachSet").setActive(false);
+    beach.BeachSet2 = scene().add("BeachSet2").setActive(false);
+    beach.Sea = scene().add("Sea");
+    Object& sun = scene().add("citysun");
+    Object& day = scene().add("DayNightSystem").setActive(false);
+    // The outer zone hands the sky to the park's day as the car leaves it inwards; the inner one takes it back.
+    const auto addPark = [&](Vec3 at, int Colchk) {
+        auto& park = addZone<ParkCollider>(at);
+        park.Park = scene().add("Park").setActive(false);
+        park.DayNightSystem = day;
+        park.citysun = sun;
+        park.Colchk = Colchk;
+        return Ref<ParkCollider>(&park);
+    };
+    const Ref<ParkCollider> handing = addPark({50, 0, 0}, 1), park = addPark({100, 0, 0}, 0);
+    frames();
+    for (const Vec3 at : {Vec3(0, 0, 0), kFar}) {
+        car.setPosition(at);
+        frames(2);
+    }
+    EXPECT_FALSE(beach.BeachSet->activeSelf() || beach.BeachSet2->activeSelf());
+    EXPECT_TRUE(beach.Sea->activeSelf());
+
+    car.setPosition({50, 0, 0});
+    frames(2);
+    EXPECT_FALSE(handing->Park->activeSelf()) << "a handing zone shows nothing";
+    car.setPosition(kFar);
+    frames(2);
+    EXPECT_TRUE(day.activeSelf());
+    EXPECT_FALSE(sun.activeSelf());
+
+    car.setPosition({100, 0, 0});
+    frames(2);
+    EXPECT_TRUE(park->Park->activeSelf());
+    car.setPosition(kFar);
+    frames(2);
+    EXPECT_FALSE(park->Park->activeSelf() || day.activeSelf());
+    EXPECT_TRUE(sun.activeSelf());
+}
+
 TEST_F(Zones, AGarageOpensForTrafficTooAndAWayOnceOpenedStaysOpen) {
     Object& traffic = addVisitor(tags::kTraffic, Layer::AICar);
     auto& garage = addZone<GarageOnOff>({0, 0, 0});
@@ -70,6 +112,9 @@ TEST_F(Zones, AGarageOpensForTrafficTooAndAWayOnceOpenedStaysOpen) {
     traffic.setPosition(kZero);
     frames(2);
     EXPECT_TRUE(garage.Garage->activeSelf());
+    traffic.setPosition(kFar);
+    frames(2);
+    EXPECT_FALSE(garage.Garage->activeSelf());
     car.setPosition({50, 0, 0});
     frames(2);
     car.setPosition(kFar);

@@ -3,6 +3,7 @@
 #include "engine/geometry/mesh_builder.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
+#include "world/destroy_timer_script.h"
 
 namespace kb {
 namespace {
@@ -63,6 +64,15 @@ TEST_F(Effects, AMarkerRisesSixtyMetresAndFallsBackEvenWhenAStrideLandsOnItsTop)
     EXPECT_FLOAT_EQ(lowest, 10);
     EXPECT_EQ(bob.Waynum, 1);  // up, down, up, down, and rising again
     EXPECT_NEAR(marker.position().y, 30, 2.01f);
+}
+
+TEST_F(Effects, ASkidMarkPieceGoesAfterFourSeconds) {
+    const Ref<Object> piece = scene().add("Mark");
+    piece->add<DestroyTimerScript>();
+    run(3.9f);
+    EXPECT_TRUE(piece);
+    run(0.2f);
+    EXPECT_FALSE(piece);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
+#include "common/layers.h"
 #include "content/city/city_plan.h"
 #include "content/city/city_scenery.h"
 #include "content/roads/paving.h"
 #include "content/scenery/buildings.h"
 #include "content/scenery/furniture.h"
 #include "content/scenery/shapes.h"
+#include "content/sounds/effects.h"
 #include "content/streets/street_frontage.h"
+#include "engine/physics/collider.h"
+#include "world/props/world_props.h"
 
 namespace kb::city {
 namespace {
@@ -58,6 +62,22 @@ void addDistricts(Scenery& scenery, const StreetNetwork& streets) {
     constexpr float kRing = kGridLines.back();
     addFrontages(scenery, streets, {districtAt, kLandmarks, kStreetTrees, {Vec2(-kRing), Vec2(kRing)}});
     addPavilion(scenery.at(streets.junction("Roundabout").centre() + kUp * kKerbHeight));
+}
+
+void addSchoolBells(Object& parent, const StreetNetwork& streets) {
+    for (const Carriageway& way : streets.carriageways()) {
+        if (!way.road.schoolZone) continue;
+        const Stretch zone = way.own(*way.road.schoolZone);
+        Object& entry = parent.addChild("SchoolRing").setPose(way.at(zone.from, way.kerbOffset() / 2));
+        entry.setLayer(Layer::Zone).add<BoxCollider>(Vec3(way.kerbOffset(), 4, 1), kUp * 2.0f).setTrigger(true);
+        // From the pavement along the middle of the zone, where the school stands.
+        Object& speaker = entry.addChild("Bell", {way.kerbOffset() / 2 + 6, 4, (zone.to - zone.from) / 2});
+        AudioSource& bell = sounds::addSource(speaker, SoundEffect::SchoolBell);
+        bell.spatialBlend = 1;
+        bell.minDistance = 25;
+        bell.maxDistance = 300;
+        entry.add<schoolRing>().SchoolSound = bell;
+    }
 }
 
 }  // namespace kb::city

@@ -20,6 +20,8 @@ void addOutskirts(Scenery& scenery, const StreetNetwork& streets);
 void addEdge(Scenery& scenery, const StreetNetwork& streets);
 /// Grass under the whole of the city's own ground, which shows beyond the ring road.
 void addVerge(Scenery& scenery);
+/// A trigger where each school zone begins, which rings the school's chime as the player's car comes in.
+void addSchoolBells(Object& parent, const StreetNetwork& streets);
 /// An arch over a drive, with barriers that are down unless it is open.
 void addGate(Scenery& scenery, const Carriageway& drive, const Destination& beyond, bool open);
 

@@ -78,6 +78,7 @@ TestCity& addTestCity(Object& parent, bool freeDrive) {
         city::addOutskirts(scenery, streets);
     }
     city::addDistricts(scenery, streets);
+    city::addSchoolBells(parent.addChild("SchoolBells"), streets);
     scenery.finish();
     return testCity;
 }

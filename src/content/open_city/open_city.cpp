@@ -1,6 +1,7 @@
 #include "content/open_city/open_city.h"
 
 #include "car/car_controller.h"
+#include "content/city/city_scenery.h"
 #include "content/hud/drive.h"
 #include "content/open_city/open_city_scenery.h"
 #include "content/pickups/pickups.h"
@@ -82,6 +83,7 @@ SceneBuild buildOpenCity(Scene& scene, Hour hour) {
     addQuarters(scenery, streets);
     addWaterfront(scenery, streets);
     addSurroundings(scenery, streets);
+    city::addSchoolBells(scene.add("SchoolBells"), streets);
     co_yield 0.5f;
     scenery.finish();
     co_yield 0.7f;

@@ -1,7 +1,5 @@
 #include "content/regions/alignment.h"
 
-#include "content/scenery/paths.h"
-
 namespace kb::regions {
 namespace {
 
@@ -32,11 +30,6 @@ Alignment lay(Vec3 start, float heading, std::span<const Leg> legs) {
         alignment.heading += leg.turn;
     }
     return alignment;
-}
-
-Vec3 beside(const Path& middle, float along, float right) {
-    const Pose pose = paths::poseAt(middle, along);
-    return pose.position + pose.rotation * Vec3(right, 0, 0);
 }
 
 }  // namespace kb::regions

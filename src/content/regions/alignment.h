@@ -30,7 +30,4 @@ struct Alignment {
 /// From `start`, heading that way (degrees from north towards east), with a point at least every few metres.
 Alignment lay(Vec3 start, float heading, std::span<const Leg> legs);
 
-/// Across the road at that distance along it: `right` metres to the right of the middle, on its surface.
-Vec3 beside(const Path& middle, float along, float right);
-
 }  // namespace kb::regions

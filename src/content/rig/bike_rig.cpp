@@ -16,6 +16,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprites.h"
 #include "engine/scene/assets.h"
+#include "menu/scene_moves.h"
 #include "presentation/police_lights.h"
 
 namespace kb {
@@ -183,6 +184,7 @@ BikeRig addBikeRig(CarRig& rig, const Pose& onGround, const std::vector<Pose>& s
     Object& root = bike.pack->addChild("Motorbike1").setLayer(Layer::MainCar);
     bike.bike = root;
     root.tag = rig.car->tag;
+    root.add<TagNameChange>();  // as the car is retagged by the play mode
     auto& body = root.add<RigidBody>(kMass);
     body.drag = 0.02f;
     body.angularDrag = 10;

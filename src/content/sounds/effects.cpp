@@ -76,6 +76,7 @@ constexpr std::array<Row, kSoundEffectCount> kRows{{
     {LiftMotor, liftMotor, 4.6f, -18},
     {Repair, repair, 3.2f, -19},
     {Monorail, monorail, 3, -20, Use::Loop},
+    {SchoolBell, schoolBell, 6.8f, -20},
     {Footstep1, [](float seconds) { return footstep(seconds, 1); }, 0.25f, -27},
     {Footstep2, [](float seconds) { return footstep(seconds, 2); }, 0.25f, -27},
     {Footstep3, [](float seconds) { return footstep(seconds, 3); }, 0.25f, -27},

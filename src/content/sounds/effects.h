@@ -46,6 +46,7 @@ enum class SoundEffect {
     LiftMotor,
     Repair,
     Monorail,  ///< Loop.
+    SchoolBell,
     // On foot: four steps, one picked at random for each footfall
     Footstep1,
     Footstep2,

@@ -70,6 +70,7 @@ Wave siren(float seconds, const Curve<float>& cycle);
 
 Wave crossingBell(float seconds);
 Wave trainRumble(float seconds);
+Wave schoolBell(float seconds);
 Wave carWash(float seconds);
 Wave liftMotor(float seconds);
 Wave repair(float seconds);

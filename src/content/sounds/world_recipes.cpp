@@ -21,6 +21,17 @@ Wave crossingBell(float seconds) {
     return std::move(sound.wrap(seconds).saturate(1.3f).lowPass(7000));
 }
 
+Wave schoolBell(float seconds) {
+    // The playground's chime over a loudspeaker: four bars struck in two phrases, the second answering the first.
+    constexpr int kNotes[] = {76, 72, 74, 67, 67, 74, 76, 72};
+    Wave sound(seconds);
+    for (int note = 0; note < 8; ++note) {
+        const float time = 0.7f * static_cast<float>(note) + (note >= 4 ? 0.5f : 0);
+        sound.add(chime(noteFrequency(kNotes[note]), note == 3 || note == 7 ? 0.9f : 0.6f), 1, time);
+    }
+    return std::move(sound.bandPass(1200, 0.5f).reverb(0.6f, 0.25f));
+}
+
 Wave trainRumble(float seconds) {
     // Wheels over rail joints: pairs of knocks that come round with each car, over a low roll of steel and air.
     const float total = kLeadIn + seconds;
