@@ -70,10 +70,9 @@ void BikeControl::onCreate() {
 }
 
 void BikeControl::onStart() {
-    Freeposition = game().store().get(keys::kStartPosition);
-    if (Freeposition < 0 || Freeposition >= static_cast<int>(CarFirstPosition.size())) return;
-    const Object& start = *CarFirstPosition[Freeposition];
-    object().setPose(start.pose());
+    if (CarFirstPosition.empty()) return;
+    Freeposition = storedIndex(game().store(), keys::kStartPosition, static_cast<int>(CarFirstPosition.size()));
+    object().setPose(CarFirstPosition[Freeposition]->pose());
 }
 
 float BikeControl::sceneTime() const {

@@ -37,7 +37,7 @@ bool CarControleScriptAndroid::clutchBites() const {
 
 void CarControleScriptAndroid::accelenter() {
     brakeexit();
-    if (const auto handling = keys::handling(SaveData)) TireWD = game().store().get(handling->drivenWheels);
+    if (const auto handling = keys::handling(SaveData)) TireWD = keys::storedDrivenWheels(game().store(), *handling);
     showPedal(*AccelBTn, true);
     showPedal(*AccelBTn2, true);
 

@@ -70,6 +70,11 @@ std::optional<Handling> handling(int car) {
     return lookUp(kHandlings, car);
 }
 
+int storedDrivenWheels(const Store& store, const Handling& handling) {
+    constexpr int kAll = 3;
+    return storedIndex(store, handling.drivenWheels, kAll + 1);
+}
+
 }  // namespace kb::keys
 
 namespace kb {
@@ -81,6 +86,10 @@ int storedIndex(const Store& store, StoreKey<int> key, int count) {
 
 int storedCar(const Store& store) {
     return storedIndex(store, keys::kCar, kCarCount);
+}
+
+bool isWomanDriver(const Store& store) {
+    return store.get(keys::kWomanDriver) == 1;
 }
 
 bool isFirstRun(const Store& store) {

@@ -67,6 +67,8 @@ struct Handling {
 };
 /// Only vehicles 17 to 20 can be tuned.
 std::optional<Handling> handling(int car);
+/// The stored driven wheels, or 0 if they were never set or are none of the three.
+int storedDrivenWheels(const Store& store, const Handling& handling);
 
 // Navigation and siren
 
@@ -80,6 +82,9 @@ namespace kb {
 /// A stored index into a list of `count` things. One outside the list counts as never written.
 int storedIndex(const Store& store, StoreKey<int> key, int count);
 int storedCar(const Store& store);
+
+/// "PersonActive" at 1; any other value is taken as the man.
+bool isWomanDriver(const Store& store);
 
 /// True until a language has been chosen.
 bool isFirstRun(const Store& store);

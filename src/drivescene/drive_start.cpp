@@ -98,7 +98,7 @@ void GearSwich::readOptions() {
     const Store& store = game().store();
     SaveData = store.get(keys::kCourseStage);
     SaveData2 = storedCar(store);
-    PersonActive = store.get(keys::kWomanDriver);
+    PersonActive = isWomanDriver(store) ? 1 : 0;
     FPSActive = store.get(keys::kLowFrameRate);
     NitroActive = store.get(keys::kNitro);
     NaviActive = store.get(keys::kNavigation);
@@ -115,7 +115,7 @@ void GearSwich::loadHandling() {
         setIfStored(*TireSliderF1, store.get(handling->grip));
         setIfStored(*TireSliderHi, store.get(handling->suspension));
         setIfStored(*TireSliderSM, store.get(handling->smoke));
-        if (const int stored = store.get(handling->drivenWheels)) drivenWheels = stored;
+        if (const int stored = keys::storedDrivenWheels(store, *handling)) drivenWheels = stored;
 
         FrictionCurve grip = imt->wheelFR->sidewaysFriction;
         grip.stiffness = TireSliderF1->value();

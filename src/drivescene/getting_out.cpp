@@ -22,7 +22,7 @@ void GearSwich::PersonChk() {
     CharCam->setActive(true);
     CharUi->setActive(true);
 
-    PersonActive = game().store().get(keys::kWomanDriver);
+    PersonActive = isWomanDriver(game().store()) ? 1 : 0;
     if (PersonActive == 0 || PersonActive == 1) {
         switchView(*CarEnterCamera, true);
         if (CarOutPersonMan) CarOutPersonMan->setActive(PersonActive == 0);

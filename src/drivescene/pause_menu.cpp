@@ -34,9 +34,9 @@ Toggle& toggleAt(const Object& panel, std::string_view path) {
     return *panel.find(path)->get<Toggle>();
 }
 
-/// A value that is neither 0 nor 1 leaves the toggle as it is.
+/// Any value but 1 is off, as the drive reads it.
 void showOption(Toggle& toggle, int value) {
-    if (value == 0 || value == 1) toggle.setOn(value == 1);
+    toggle.setOn(value == 1);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void GearSwich::pause() {
 
 void GearSwich::continuebtn() {
     const Store& store = game().store();
-    PersonActive = store.get(keys::kWomanDriver);
+    PersonActive = isWomanDriver(store) ? 1 : 0;
     imt->NitroActive = NitroActive = store.get(keys::kNitro);
     DamageActive = store.get(keys::kDamage);
     if (SceneChk != PlayMode::CourseTest) imt2->DamageActive = DamageActive;

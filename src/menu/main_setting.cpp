@@ -17,7 +17,7 @@ void applySound(Game& game) {
 
 void applyFrameRate(Game& game) {
     game.setVerticalSync(false);
-    game.setFrameRateCap(game.store().get(keys::kLowFrameRate) == 0 ? kFullFrameRate : kReducedFrameRate);
+    game.setFrameRateCap(game.store().get(keys::kLowFrameRate) == 1 ? kReducedFrameRate : kFullFrameRate);
 }
 
 void setIfOffered(const Ref<Toggle>& toggle, bool on) {
@@ -34,8 +34,8 @@ void applySoundAndFrameRate(Game& game) {
 void MainSetting::onCreate() {
     const Store& store = game().store();
     setIfOffered(m_audio, store.get(keys::kMuted) == 0);
-    setIfOffered(m_Person, store.get(keys::kWomanDriver) == 0);
-    setIfOffered(m_FPS, store.get(keys::kLowFrameRate) == 0);
+    setIfOffered(m_Person, !isWomanDriver(store));
+    setIfOffered(m_FPS, store.get(keys::kLowFrameRate) != 1);
     setIfOffered(m_Nitro, store.get(keys::kNitro) == 1);
     applySound(game());
     if (store.get(keys::kPlayMode) == PlayMode::CourseTest) return;

@@ -19,7 +19,7 @@
 namespace kb {
 
 void Character::onCreate() {
-    SaveDatas = game().store().get(keys::kCar);
+    SaveDatas = storedCar(game().store());
     rigidBody = object().get<RigidBody>();
     // The upper ray looks for what is too high to step onto: from that height above the feet.
     const Vec3 upper = stepRayUpper->position();

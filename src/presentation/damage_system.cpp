@@ -27,7 +27,7 @@ Vec3 turnedTowards(Vec3 from, Vec3 to, float share) {
 }  // namespace
 
 void DamageSystemScript::onStart() {
-    SaveData = game().store().get(keys::kCar);
+    SaveData = storedCar(game().store());
     if (SaveData == Car::Camaro) {
         meshFilters = optionalMeshList2;
         maxMoveDelta = kReach;

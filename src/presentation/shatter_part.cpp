@@ -21,7 +21,7 @@ std::optional<ShatterPart::GlassSlots> ShatterPart::slotsOf(int car) {
 }
 
 void ShatterPart::onStart() {
-    SaveData = game().store().get(keys::kCar);
+    SaveData = storedCar(game().store());
     rend = object().get<MeshRenderer>();
     if (MeshRenderer* own = object().tryGet<MeshRenderer>()) initialMat = own->materials[0];
 }

@@ -45,7 +45,7 @@ void VehicleDamage::onEnable() {
     processContacts = true;
     if (onImpact.empty()) onImpact.add(*this, &VehicleDamage::ProcessImpact);
     const Store& store = game().store();
-    SaveData = store.get(keys::kCar);
+    SaveData = storedCar(store);
     DamageActive = store.get(keys::kDamage);
     if (!m_setUp) chooseVehicleSets();
     takeOriginals();

@@ -33,7 +33,7 @@ void WheelSkidmarks::onCreate() {
     random_ = Random(std::hash<std::string>()(object().path()));
     const Store& store = game().store();
     SceneCheckv = store.get(keys::kPlayMode);
-    SaveData = store.get(keys::kCar);
+    SaveData = storedCar(store);
     if (SceneCheckv == PlayMode::RaceTrack) OutChk = scene().find(fmt::format("Toggle{}", TireChk))->get<Toggle>();
     skidmarks = scene().find<SkidMarks>();
     lastEmitter = scene().find<TyreParticleEmitter>();

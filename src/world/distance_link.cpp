@@ -33,7 +33,7 @@ void CarDistanceLink::CarBikeChk() {
 }
 
 void CarDistanceLink::trdPerson() {
-    PersonActive = game().store().get(keys::kWomanDriver);
+    PersonActive = isWomanDriver(game().store()) ? 1 : 0;
     if (isTest(SceneChk) || (PersonActive != 0 && PersonActive != 1)) return;
     FindCar = scene().find(kWalker)->find(kMark);
 }

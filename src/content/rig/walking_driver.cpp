@@ -28,9 +28,8 @@ constexpr Vec3 kWalkUp{-1.6f, 0, -2.6f};  // where the drive's walk begins, from
 constexpr Vec3 kReach{9, 3, 12};          // of the trigger that lists the car, about its middle
 constexpr float kOverTheCar = 10;         // the on-foot view draws over the car's
 
-/// The figure for the stored driver; a value that is neither is taken as the man.
 Driver storedDriver(const Store& store) {
-    return store.get(keys::kWomanDriver) == 1 ? Driver::Woman : Driver::Man;
+    return isWomanDriver(store) ? Driver::Woman : Driver::Man;
 }
 
 /// Sets the driver down beside the car once the car has been put where the drive begins.

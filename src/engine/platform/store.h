@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -29,11 +30,15 @@ public:
     explicit Store(const std::filesystem::path& file = {});
     ~Store();
 
-    /// A key never written, or written with another type, reads as 0 or the empty text.
+    /// A key never written, or written with another type, reads as 0 or the empty text; so does a real that is not a
+    /// finite number.
     template <class T>
     T get(StoreKey<T> key) const {
         const auto found = values_.find(key.name);
         const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+        if constexpr (std::is_same_v<T, float>) {
+            if (value && !std::isfinite(*value)) value = nullptr;
+        }
         return value ? *value : T{};
     }
     template <class T>

@@ -2,12 +2,40 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 namespace kb {
 namespace {
 
 std::string textOf(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+template <class T, class Wide>
+bool fits(Wide value) {
+    return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+}
+
+/// A value that none of the store's types can hold, however it came into the file, reads as never written. SQLite
+/// keeps NaN as NULL.
+std::optional<Store::Value> valueOf(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            if (const sqlite3_int64 whole = sqlite3_column_int64(row, column); fits<int>(whole)) {
+                return static_cast<int>(whole);
+            }
+            return std::nullopt;
+        case SQLITE_FLOAT:
+            if (const double real = sqlite3_column_double(row, column); std::isfinite(real) && fits<float>(real)) {
+                return static_cast<float>(real);
+            }
+            return std::nullopt;
+        case SQLITE_TEXT: return textOf(row, column);
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -29,13 +57,7 @@ Store::Values StoreFile::readAll() {
     Store::Values values;
     const Statement rows = prepare("SELECT name, value FROM settings");
     while (step(rows)) {
-        sqlite3_stmt* row = rows.get();
-        switch (sqlite3_column_type(row, 1)) {
-            case SQLITE_INTEGER: values[textOf(row, 0)] = sqlite3_column_int(row, 1); break;
-            case SQLITE_FLOAT: values[textOf(row, 0)] = static_cast<float>(sqlite3_column_double(row, 1)); break;
-            case SQLITE_TEXT: values[textOf(row, 0)] = textOf(row, 1); break;
-            default: break;  // SQLite keeps NaN as NULL; it reads as never written
-        }
+        if (auto value = valueOf(rows.get(), 1)) values[textOf(rows.get(), 0)] = std::move(*value);
     }
     return values;
 }

@@ -94,7 +94,7 @@ void WashSW::onTriggerExit(Collider& other) {
 }
 
 void WashSW1::onStart() {
-    SaveData = game().store().get(keys::kCar);
+    SaveData = storedCar(game().store());
     if (SaveData < 0 || SaveData >= static_cast<int>(kFilms.size()) || !kFilms[SaveData]) return;
     const Film& film = *kFilms[SaveData];
     carwindow->setLocalPosition(film.position).setLocalRotation(euler(film.angles.x, film.angles.y, film.angles.z));

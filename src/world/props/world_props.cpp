@@ -76,14 +76,14 @@ void PuppyCollider::onTriggerEnter(Collider& other) {
 }
 
 void HorseEnter::onTriggerEnter(Collider& /*other*/) {
-    SaveData2 = game().store().get(keys::kCar);
+    SaveData2 = storedCar(game().store());
     if (SaveData2 != Car::Truck) return;
     Horse_Truck->setActive(true);
     Horse_Island->setActive(false);
 }
 
 void CarMovePoint::onStart() {
-    SaveData = game().store().get(keys::kCar);
+    SaveData = storedCar(game().store());
 }
 
 void CarMovePoint::onTriggerEnter(Collider& other) {

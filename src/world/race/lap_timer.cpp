@@ -23,6 +23,17 @@ int hundredths(int minutes, int seconds, int fraction) {
 
 /// Lower than this, a stored best is no record at all.
 constexpr int kNoRecord = 10;  // hundredths
+/// A stored best of this many minutes or more is no record either; so is one whose seconds or hundredths are off the
+/// clock.
+constexpr int kLongestBest = 1000;
+
+ClockTime storedBest(const Store& store) {
+    const ClockTime best{store.get(keys::kBestLapMinutes), store.get(keys::kBestLapSeconds),
+                         store.get(keys::kBestLapHundredths)};
+    const bool onTheClock = best.minutes >= 0 && best.minutes < kLongestBest && best.seconds >= 0 &&
+                            best.seconds < 60 && best.hundredths >= 0 && best.hundredths < 100;
+    return onTheClock ? best : ClockTime{0, 0, 0};
+}
 
 }  // namespace
 
@@ -35,10 +46,8 @@ void LapTimeJs::onCreate() {
 }
 
 void LapTimeJs::showBest() {
-    const Store& store = game().store();
-    Bminutes = store.get(keys::kBestLapMinutes);
-    Bseconds = store.get(keys::kBestLapSeconds);
-    Bfraction = store.get(keys::kBestLapHundredths);
+    const ClockTime best = storedBest(game().store());
+    Bminutes = best.minutes, Bseconds = best.seconds, Bfraction = best.hundredths;
     Besttimertext->setText(fmt::format("{}:{:02}:{:02}", Bminutes, Bseconds, Bfraction));
 }
 

@@ -147,7 +147,7 @@ void DayNightZone::setSky(bool dayAndNight, float farClip) {
     DayNightSystem->setActive(dayAndNight);
     citysun->setActive(!dayAndNight);
     Seaoff->setActive(!dayAndNight);
-    SaveData = game().store().get(keys::kCar);
+    SaveData = storedCar(game().store());
     // The rig, and the camera under it. The player's "Car" is found under its set, since traffic cars bear the name
     // too.
     using Camera = std::pair<std::string_view, std::string_view>;

@@ -85,7 +85,7 @@ void CrossOnOff2::SummerM() {
 
 void CrossOnOff2::WinterM() {
     if (!waiting()) return;
-    SaveData = game().store().get(keys::kCar);
+    SaveData = storedCar(game().store());
     // The panel that was shown goes, also the one of the driver on foot.
     bringIn("WinterM", Mountain, [this] {
         resume("SummerBtn");

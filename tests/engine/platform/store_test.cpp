@@ -1,11 +1,13 @@
 #include "engine/platform/store.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -63,6 +65,49 @@ TEST_F(StoreTest, KeepsEachTypeAcrossRunsAndReadsAnythingElseAsNeverWritten) {
     EXPECT_EQ(store.get(kName), "한국어");
     EXPECT_EQ(store.get(StoreKey<int>{"grip"}), 0);
     EXPECT_EQ(store.get(StoreKey<std::string>{"Count"}), "");
+}
+
+TEST_F(StoreTest, AValueThatNoneOfItsTypesHoldsReadsAsNeverWritten) {
+    Store(file).set(kCount, 7);
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        // 2^32 + 1 would come out as 1 if cut to 32 bits; 9e999 is read as infinity.
+        for (const char* sql :
+             {"UPDATE settings SET value = 4294967297 WHERE name = 'count'",
+              "INSERT INTO settings VALUES ('low', -1099511627776)", "INSERT INTO settings VALUES ('grip', 1e300)",
+              "INSERT INTO settings VALUES ('far', 9e999)", "INSERT INTO settings VALUES ('blob', x'31')"}) {
+            EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        }
+        sqlite3_close(raw);
+    }
+    const Store store(file);
+    for (const char* name : {"count", "low", "blob"}) EXPECT_EQ(store.get(StoreKey<int>{name}), 0) << name;
+    for (const char* name : {"grip", "far", "blob"}) EXPECT_EQ(store.get(StoreKey<float>{name}), 0.0f) << name;
+
+    Store memory;
+    for (const float real : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()}) {
+        memory.set(kGrip, real);
+        EXPECT_EQ(memory.get(kGrip), 0.0f);
+    }
+}
+
+TEST_F(StoreTest, AFileThatAnotherProgramHoldsLockedLetsTheGamePlayOnFromMemory) {
+    Store(file).set(kCount, 7);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    testing::internal::CaptureStderr();
+    {
+        Store store(file);
+        store.set(kCount, 8);
+        EXPECT_EQ(store.get(kCount), 8);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), MatchesRegex("Cannot save to [^\n]*\n"));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(Store(file).get(kCount), 7);
 }
 
 TEST_F(StoreTest, KillingTheProcessLosesNoWriteThatHadReturned) {
