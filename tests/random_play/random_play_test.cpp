@@ -23,7 +23,7 @@ float fromEnvironment(const char* name, float fallback) {
 
 class RandomPlay : public testing::TestWithParam<RandomRun> {};
 
-TEST_P(RandomPlay, NeverCrashesHangsLosesANumberOrMissesAndAlwaysLeavesAWayHome) {
+TEST_P(RandomPlay, StaysWholeWithAWayHome) {
     const RandomRun& run = GetParam();
     fmt::print(stderr, "random play: seed {} scene {} mode {} car {}\n", run.seed, run.scene, run.mode, run.car);
     try {

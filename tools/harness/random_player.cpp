@@ -238,9 +238,9 @@ void RandomPlayer::comeBack() {
     }
     if (awaySince_ < 0) awaySince_ = time_;
     if (time_ - awaySince_ < kAwayLimit) return;
-    (void)findWayHome();
-    letGo();
+    // By the menu, as a player would come back, and never with the game halted by a pause.
     note(fmt::format("back to {} from {}", run_.scene, play_->game.scene().name()));
+    goHome();
     enter();
 }
 

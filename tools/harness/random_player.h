@@ -76,7 +76,7 @@ private:
     void holdKey(Key key);
     void moveFingers();
     void letGo();
-    /// Chooses the run's scene again once the player has been away from it long enough.
+    /// Goes home and chooses the run's scene again once the player has been away from it long enough.
     void comeBack();
     void check();
     void fail(const std::string& what) const;
