@@ -263,26 +263,37 @@ std::string RandomPlayer::findWayHome() {
         for (int count = 0; count < kFramesPerSecond; ++count) frame();
         if (std::optional<std::string> way = shownWay()) return *way;
     }
-    std::string shown;
-    for (const PressableControl& control : pressableControls(play_->game.scene())) shown += " " + control.path;
-    fail(fmt::format(
-        "no way home on the screen, nor after Escape pressed {} times; time goes at {}, and these can be pressed:{}",
-        kEscapes, play_->game.clock().timeScale, shown));
+    fail(fmt::format("no way home on the screen, nor after Escape pressed {} times; {}", kEscapes, screen()));
     return {};
 }
 
 void RandomPlayer::goHome() {
-    const std::string way = findWayHome();
-    if (way.empty()) return;
-    note("goes home by " + way);
-    play_->tap(way);
-    time_ += 2 * play_->frameTime();
-    check();
-    for (int count = 0; count < 10 * kFramesPerSecond; ++count) {
-        if (play_->game.scene().name() == scenes::kShowroom) return;
+    std::string way;
+    // A window over part of the button, such as the open map, takes a tap in the middle; Escape puts it away.
+    for (int attempt = 0; attempt < kEscapes; ++attempt) {
+        way = findWayHome();
+        if (way.empty()) return;
+        note("goes home by " + way);
+        play_->tap(way);
+        time_ += 2 * play_->frameTime();
+        check();
+        for (int count = 0; count < 5 * kFramesPerSecond; ++count) {
+            if (play_->game.scene().name() == scenes::kShowroom) return;
+            frame();
+        }
+        note("is still not home; presses Escape");
+        play_->game.input().keyDown(Key::Escape);
         frame();
+        play_->game.input().keyUp(Key::Escape);
+        for (int count = 0; count < kFramesPerSecond; ++count) frame();
     }
-    fail(fmt::format("{} did not lead to the menu", way));
+    fail(fmt::format("{} did not lead to the menu; {}", way, screen()));
+}
+
+std::string RandomPlayer::screen() {
+    std::string shown;
+    for (const PressableControl& control : pressableControls(play_->game.scene())) shown += " " + control.path;
+    return fmt::format("time goes at {}, and these can be pressed:{}", play_->game.clock().timeScale, shown);
 }
 
 void RandomPlayer::check() {

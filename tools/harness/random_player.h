@@ -80,6 +80,8 @@ private:
     void comeBack();
     void check();
     void fail(const std::string& what) const;
+    /// What the player sees: the time scale and the controls that can be pressed.
+    std::string screen();
     void note(std::string input);
     float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
     bool chance(float p) { return uniform(0, 1) < p; }
