@@ -4,6 +4,7 @@
 #include <glm/gtx/string_cast.hpp>
 
 #include "cockpit_test.h"
+#include "common/scene_names.h"
 #include "drivescene/gear_swich.h"
 #include "engine/geometry/mesh_builder.h"
 #include "engine/render/camera.h"
@@ -269,6 +270,17 @@ TEST_F(GettingOut, InTheTestsGettingOutDisqualifies) {
         EXPECT_TRUE(hub->CanvasCar->object().activeSelf()) << "the drive is left as it was";
         EXPECT_TRUE(hub->silkyuck->isPlaying());
     }
+}
+
+TEST_F(GettingOut, OnFootThePauseMenuLeadsToTheShowroom) {
+    game.store().set(keys::kCar, Car::Aven);
+    play.load(kSlab);
+    play.wait(0.5f);
+    ASSERT_EQ(hub->OnFoot, 1);
+    play.press(Key::Escape);
+    play.tap("CanvasPerson/CharUi/OnFootPause/Menu/HOMEButton");
+    EXPECT_TRUE(play.waitUntil([&] { return game.scene().name() == scenes::kShowroom; }, 5));
+    EXPECT_EQ(game.clock().timeScale, 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/widgets.h"
 #include "onfoot/camera_controller.h"
 #include "onfoot/character.h"
 #include "onfoot/gui.h"
@@ -130,6 +131,11 @@ void addWalkingDriver(GearSwich& hub, const CarRig& rig) {
     seated.setActive(!walksUp);
     for (Object* part : {&walking, &view.object(), &controls.object()}) part->setActive(walksUp);
     if (!walksUp) walker.character.capsule->setEnabled(false);
+
+    // On foot as at the wheel, the pause menu leads back to the showroom; below the quality list, beside the quit.
+    Object& pause = *controls.object().find("CharUi/OnFootPause/Menu");
+    addButton(pause, "HOMEButton", at(kTopRight, {-36, -264}, {300, 64}), term("pause.home"))
+        .onClick.add(hub, &GearSwich::homebtn);
 
     // Getting out is the end of sitting at the wheel.
     Button& getOut = *hub.PersonBtn->get<Button>();

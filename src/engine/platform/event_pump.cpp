@@ -45,10 +45,12 @@ void EventPump::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: game_.quit(); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                input.releaseAll();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                letGoOfEverything();
             }
             break;
+        case SDL_APP_WILLENTERBACKGROUND: letGoOfEverything(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const std::optional<Key> key = keyOf(event.key.keysym); key && !event.key.repeat) {
@@ -70,6 +72,12 @@ void EventPump::handle(const SDL_Event& event) {
     }
 }
 
+void EventPump::letGoOfEverything() {
+    game_.input().releaseAll();
+    // The device will not tell of these fingers going up, and may give their ids to new ones.
+    fingers_.clear();
+}
+
 void EventPump::handleMouseButton(const SDL_Event& event) {
     const Uint8 button = event.button.button;
     if (button > SDL_BUTTON_RIGHT) return;
@@ -82,7 +90,9 @@ void EventPump::handleMouseButton(const SDL_Event& event) {
 }
 
 void EventPump::handleFinger(const SDL_Event& event) {
-    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad is a mouse
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+        return;  // a touch pad is a mouse
     Input& input = game_.input();
     input.setHasTouchScreen(true);
 

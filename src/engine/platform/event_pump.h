@@ -12,6 +12,8 @@ struct _SDL_Sensor;
 namespace kb {
 
 /// Hands what happens to the window and the device on to the game: fingers, mouse, keys, tilt, size and focus.
+/// Whatever is held when the window loses the focus, is minimised or hidden, or the app goes to the background, is let
+/// go.
 class EventPump {
 public:
     explicit EventPump(Game& game);
@@ -23,6 +25,8 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    /// The window has gone from sight or lost the keyboard, and will not hear of what is let go meanwhile.
+    void letGoOfEverything();
     void handleFinger(const SDL_Event& event);
     void handleMouseButton(const SDL_Event& event);
     /// From the window's coordinates to the engine's.
