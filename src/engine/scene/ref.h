@@ -54,7 +54,7 @@ public:
     /// An empty reference whose miss will say what was looked for.
     static Ref notFound(std::string sought) {
         Ref ref;
-        ref.life_ = std::make_shared<Life>(false, std::move(sought));
+        ref.life_ = std::make_shared<Life>(Life{false, std::move(sought)});
         return ref;
     }
 
