@@ -29,7 +29,9 @@ Place footer(int column) {
 /// A tile of the settings panel, with a pictogram, a name and a note.
 Image& addOptionTile(UiParent panel, std::string_view name, int slot, const std::string& texts, std::string_view icon) {
     constexpr Vec2 kSize{460, 92};
-    const Vec2 offset(kPadding + slot / 3 * (kSize.x + 16), -96 - slot % 3 * (kSize.y + 12));
+    const int column = slot / 3, line = slot % 3;
+    const Vec2 offset(kPadding + static_cast<float>(column) * (kSize.x + 16),
+                      -96 - static_cast<float>(line) * (kSize.y + 12));
     Image& tile = addShape(panel, name, at(kTopLeft, offset, kSize), {kWhite.withAlpha(0.06f), 14});
     addIcon(tile, "Icon", at(kMiddleLeft, {20, 0}, {36, 36}), art(panel, fmt::format("icons/{}", icon)),
             theme::kAccent);

@@ -103,7 +103,8 @@ TexturePtr leafClump() {
     for (int spray = 0; spray < kSprays; ++spray) {
         // From the rim inwards, a golden angle apart, so that the inner sprays lie over the outer ones.
         const float out = std::sqrt(1 - (spray + 0.5f) / kSprays) * random.range(80, 96);
-        const Vec2 middle = Vec2(kSize / 2) + Vec2(std::cos(spray * 2.4f), std::sin(spray * 2.4f)) * out;
+        const Vec2 middle =
+            Vec2(static_cast<float>(kSize) / 2) + Vec2(std::cos(spray * 2.4f), std::sin(spray * 2.4f)) * out;
         for (int leaf = 0; leaf < kLeavesInSpray; ++leaf) {
             const Vec2 offset(random.insideUnitBall());
             const float light = 0.62f - 0.36f * offset.y + random.range(-0.14f, 0.14f);

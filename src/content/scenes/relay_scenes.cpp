@@ -16,7 +16,7 @@ Words modeText(std::string_view mode, std::string_view which) {
 }
 
 Canvas& addRelayCanvas(Scene& scene) {
-    constexpr Color kGlow = rgb(0x24365f);
+    static constexpr Color kGlow = rgb(0x24365f);
     Canvas& canvas = addMenuCanvas(scene);
     const auto gradient = std::make_shared<Texture>(
         Picture::generate(1, 64, [](Vec2 uv) { return lerp(kNight, kGlow, smoothstep(0, 1, uv.y)); }));

@@ -17,7 +17,7 @@ enum Slot { kMetal, kMatt, kGloss };
 
 constexpr Color kFrameBlue = rgb(0x30384a), kBlock = rgb(0xa9aeb6), kCastIron = rgb(0x4b4f57);
 constexpr Color kCamCover = rgb(0xd8232a), kAlloy = rgb(0xcfd3d8), kCore = rgb(0x2a2d33), kSpring = rgb(0xf2b705);
-constexpr Color kCaliper = rgb(0xe0441f), kDisc = rgb(0x9aa0a7), kPipe = rgb(0xb9a88f), kRubber = rgb(0x1b1c1f);
+constexpr Color kCaliper = rgb(0xe0441f), kDisc = rgb(0x9aa0a7), kPipe = rgb(0xb9a88f);
 
 /// Where the gear goes on this vehicle, from its layout: all on the right side, mirrored where it comes in pairs.
 struct Chassis {

@@ -22,6 +22,7 @@ public:
     template <std::derived_from<Component> Owner, class Handler>
     void add(Owner& owner, Handler handler) {
         auto call = [&owner, handler]([[maybe_unused]] Args... args) {
+            static_cast<void>(owner);  // only a member handler needs it
             if constexpr (std::is_invocable_v<Handler, Args...>) {
                 handler(args...);
             } else if constexpr (std::is_invocable_v<Handler>) {
