@@ -30,7 +30,7 @@ using namespace airport;
 constexpr float kPatch = 0.03f;   // metres over the ground, on which the airport's paving lies
 constexpr float kPassage = 10;    // the width of the drive through the terminal
 constexpr float kDoorway = 4.6f;  // the height of its doors
-constexpr Color kTerminalRoof = rgb(0x8C97A3), kConcrete = rgb(0xBDBAB2);
+constexpr Color kTerminalRoof = rgb(0x8C97A3);
 constexpr Rect kApron{{-1420, kTerminalBack + 5}, {-765, 420}};
 
 StreetPlan airportPlan() {
