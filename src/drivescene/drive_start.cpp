@@ -37,7 +37,11 @@ void GearSwich::onCreate() {
     showHelp(Message::FastenBelt);
     SceneChk = game().store().get(keys::kPlayMode);
     scoretext->setEnabled(isTest(SceneChk));
-    if (SceneChk == PlayMode::FreeDriveFromParking && BikePack) BikePack->setPose(BikePositionPark->pose());
+    // The bike, as the car does, starts at the car park's way out once, and is in free driving from then on.
+    if (SceneChk == PlayMode::FreeDriveFromParking && BikePack) {
+        BikePack->setPose(BikePositionPark->pose());
+        game().store().set(keys::kPlayMode, int{PlayMode::FreeDrive});
+    }
     if (SceneChk == PlayMode::RaceTrack || SceneChk == PlayMode::Playground) {
         for (const Ref<Camera>& camera : {LookatCamera, UpCamera, DownCamera, OrbitCamera}) {
             camera->farClip = kShortFarClip;

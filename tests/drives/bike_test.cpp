@@ -269,6 +269,7 @@ TEST(Bike, StartsAtTheCarParksWayOutAndTakesTheRoundaboutsPortalToThePlayground)
     const Carriageway& out = testCityStreets().way("Roundabout", "Playground");
     const Vec3 wayOut = ride.play.game.scene().find<GearSwich>()->BikePositionPark->position();
     EXPECT_LT(distance(ride.position() * Vec3(1, 0, 1), wayOut * Vec3(1, 0, 1)), 0.5f) << "at the car park's way out";
+    EXPECT_EQ(ride.play.game.store().get(keys::kPlayMode), PlayMode::FreeDrive) << "so that a retry starts in town";
     Path path = in.to.pathBetween(in, 1, out, 1);
     path.insert(path.begin(), ride.position());
     path.push_back(out.at(out.length(), out.laneOffset(1)).position);
