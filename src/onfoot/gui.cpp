@@ -172,11 +172,16 @@ void CGUI::SelectInteraction(int index) {
         activeInteractiveObject = interaction.availableInteractiveObjects[index];
 }
 
-void CGUI::ShowIneractionMenu(bool show) {
-    if (showMainMenu) return;
-    showInventory = false;
-    showIneractionMenu = show;
+bool CGUI::openWindow(bool inventory, bool show) {
+    if (showMainMenu) return false;
+    showInventory = inventory && show;
+    showIneractionMenu = !inventory && show;
     SwitchControl(!show);
+    return true;
+}
+
+void CGUI::ShowIneractionMenu(bool show) {
+    if (!openWindow(false, show)) return;
     UpdateInteractions(show);
     // The inventory's window goes with its flag.
     inventoryAndCrafting->setActive(false);
@@ -225,10 +230,7 @@ void CGUI::UpdateInteractions(bool show) {
 }
 
 void CGUI::ShowInventory(bool show) {
-    if (showMainMenu) return;
-    showInventory = show;
-    showIneractionMenu = false;
-    SwitchControl(!show);
+    if (!openWindow(true, show)) return;
     // Either way the interaction menu is closed now, so its copies go (they are not made again behind the window).
     UpdateInteractions(false);
     inventoryButtonsParent->object().setActive(show);

@@ -154,6 +154,9 @@ private:
     void onFrame() override;
     void onAfterFrame() override;
 
+    /// Opens or closes the interaction menu or the inventory, the other closing, and takes control away while one is
+    /// open; false while the main menu is up, which keeps both shut.
+    bool openWindow(bool inventory, bool show);
     void UpdateIteraction();
     void UpdateIndicators();
     void UpdateInteractions(bool show);

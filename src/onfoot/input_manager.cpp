@@ -8,30 +8,6 @@
 
 namespace kb {
 
-void InputManager::onCreate() {
-    jump = Key::J;
-    forward = Key::W;
-    backward = Key::S;
-    right = Key::D;
-    left = Key::A;
-    sprint = Key::Space;
-    aim = Key::MouseRight;
-    startInteraction = Key::E;
-    stopInteraction = Key::Q;
-    shoot = Key::MouseLeft;
-    disarm = Key::F;
-    weaponSlot1 = digitKey(1);
-    weaponSlot2 = digitKey(2);
-    weaponSlot3 = digitKey(3);
-    nextFireMode = Key::V;
-    dropItemInHands = Key::G;
-    reloadWeapon = Key::R;
-    showMenu = Key::C;
-    hideMenu = Key::X;
-    useItem = Key::Backquote;
-    showInventory = Key::Tab;
-}
-
 void InputManager::onFrame() {
     if (isAI || !isCharacterControllable) return;
     const Input& keys = game().input();

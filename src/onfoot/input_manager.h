@@ -13,12 +13,11 @@ class InputManager : public Component {
 public:
     Ref<Character> character;
 
-    // Set when it is created, whatever the scene gave.
-    Key jump = Key::None, forward = Key::None, backward = Key::None, right = Key::None, left = Key::None;
-    Key sprint = Key::None, aim = Key::None, startInteraction = Key::None, stopInteraction = Key::None;
-    Key shoot = Key::None, disarm = Key::None, weaponSlot1 = Key::None, weaponSlot2 = Key::None;
-    Key weaponSlot3 = Key::None, nextFireMode = Key::None, dropItemInHands = Key::None, reloadWeapon = Key::None;
-    Key showMenu = Key::None, hideMenu = Key::None, useItem = Key::None, showInventory = Key::None;
+    Key jump = Key::J, forward = Key::W, backward = Key::S, right = Key::D, left = Key::A, sprint = Key::Space;
+    Key aim = Key::MouseRight, startInteraction = Key::E, stopInteraction = Key::Q, shoot = Key::MouseLeft;
+    Key disarm = Key::F, weaponSlot1 = digitKey(1), weaponSlot2 = digitKey(2), weaponSlot3 = digitKey(3);
+    Key nextFireMode = Key::V, dropItemInHands = Key::G, reloadWeapon = Key::R, showMenu = Key::C, hideMenu = Key::X;
+    Key useItem = Key::Backquote, showInventory = Key::Tab;
 
     float vertical = 0, horizontal = 0;  ///< Forwards and sideways, as the stick writes them.
     bool isAim = false, isMove = false, isShootHold = false;
@@ -28,7 +27,6 @@ public:
     float speedMultiplyer = 1;  ///< Of the stick's values.
 
 private:
-    void onCreate() override;
     void onFrame() override;
 };
 

@@ -10,15 +10,15 @@ namespace {
 constexpr float kUse = 0.2f;
 constexpr float kUsedUp = 0.01f;
 
-/// Takes `count` flints and as many twigs, if there are that many of each.
-bool takeMaterials(Inventory& inventory, int count) {
+}  // namespace
+
+bool takeMaterials(Character& character, int count) {
+    Inventory& inventory = *character.inventory;
     if (inventory.flints.count() < count || inventory.twigs.count() < count) return false;
     for (int i = 0; i < count; ++i) inventory.RemoveItem(*inventory.flints[0]);
     for (int i = 0; i < count; ++i) inventory.RemoveItem(*inventory.twigs[0]);
     return true;
 }
-
-}  // namespace
 
 void Inventory::AddItem(Item& item) {
     occupiedVolume += item.volume;
@@ -52,14 +52,6 @@ void Inventory::UseSelectedItem() {
 void Inventory::remove(List<Ref<Item>>& list, const Item& item) {
     const auto found = std::ranges::find_if(list, [&](const Ref<Item>& entry) { return entry.get() == &item; });
     if (found != list.end()) list.erase(found);
-}
-
-bool ItemAxe::canCraft(Character& character) {
-    return takeMaterials(*character.inventory, 1);
-}
-
-bool ItemPick::canCraft(Character& character) {
-    return takeMaterials(*character.inventory, 2);
 }
 
 }  // namespace kb

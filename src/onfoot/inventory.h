@@ -80,22 +80,29 @@ public:
     std::string_view GetDitailedDescription() const override { return "Wooden stick"; }
 };
 
-class ItemAxe : public ItemKind<&Inventory::axes> {
+/// Takes as many flints and as many twigs as `count` from the character's inventory, if there are that many of each.
+bool takeMaterials(Character& character, int count);
+
+/// A tool, made from as many flints and twigs as `materials`, and available once there is one.
+template <List<Ref<Item>> Inventory::*list, int materials>
+class ItemTool : public ItemKind<list> {
+public:
+    bool canCraft(Character& character) override { return takeMaterials(character, materials); }
+    bool CheckAvailability(Inventory& inventory) override { return !(inventory.*list).empty(); }
+};
+
+class ItemAxe : public ItemTool<&Inventory::axes, 1> {
 public:
     std::string_view GetDescription() const override { return "Axe"; }
     std::string_view GetDitailedDescription() const override {
         return "Tool for cutting down trees. Rrequires: 1xTwig, 1xFlint";
     }
-    bool canCraft(Character& character) override;
-    bool CheckAvailability(Inventory& inventory) override { return !inventory.axes.empty(); }
 };
 
-class ItemPick : public ItemKind<&Inventory::picks> {
+class ItemPick : public ItemTool<&Inventory::picks, 2> {
 public:
     std::string_view GetDescription() const override { return "Pick"; }
     std::string_view GetDitailedDescription() const override { return "Tool for mining. Requires: 2xTwig, 2xFlint"; }
-    bool canCraft(Character& character) override;
-    bool CheckAvailability(Inventory& inventory) override { return !inventory.picks.empty(); }
 };
 
 }  // namespace kb
