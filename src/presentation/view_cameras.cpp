@@ -47,7 +47,9 @@ void TopCamera::onStep() {
 }
 
 void cameraRotateAroundTarget::onStart() {
-    if (const Ref<Object> named = scene().find("Camera Target")) target = named;
+    // The walker's aim point stands in only where the scene gave no target: in a drive it stays where the driver got
+    // in, so an orbit of it would leave the car out of the picture.
+    if (const Ref<Object> named = scene().find("Camera Target"); named && !target) target = named;
     const Vec3 angles = eulerAngles(object().rotation());
     x = angles.y;
     y = angles.x;

@@ -38,7 +38,7 @@ private:
 /// Circles a target as the pointer moves with its button up; the mouse wheel zooms.
 class cameraRotateAroundTarget : public Component {
 public:
-    Ref<Object> target;   ///< An object named "Camera Target" takes its place.
+    Ref<Object> target;   ///< If unset, an object named "Camera Target".
     float distance = 10;  ///< m
     float yOffset = 0;    ///< Metres above the target.
     float xSpeed = 250;

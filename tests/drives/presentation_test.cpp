@@ -115,16 +115,18 @@ TEST(Views, NeitherTheCarNorItsShadowJuddersAtSixtyFramesASecond) {
 }
 
 TEST(Views, EachViewFindsTheCarAtOnceHoweverFarItHasGone) {
-    Drive drive({});
-    drive.driver.getReady();
-    ASSERT_TRUE(drive.speedUpTo(60));
-    for (int press = 1; press <= 10; ++press) {
-        drive.hands.tap(*drive.play.game.scene().find("Panel/View"));
-        for (int check = 0; check < 2 && drive.cockpit.SWCameraV != ViewShown::kInterior; ++check) {
-            const Camera& camera = *Camera::main(drive.play.game.scene());
-            EXPECT_LT(length(seenBy(camera, drive.car.object(), kZero)), 0.4f) << camera.object().name;
-            EXPECT_LT(distance(camera.object().position(), drive.position()), 46) << camera.object().name;
-            drive.hands.wait(3);
+    for (const int car : {Car::Accent, Car::G70}) {  // the G70's driver walks up to it first
+        Drive drive({.car = car});
+        drive.driver.getReady();
+        ASSERT_TRUE(drive.speedUpTo(60));
+        for (int press = 1; press <= 10; ++press) {
+            drive.hands.tap(*drive.play.game.scene().find("Panel/View"));
+            for (int check = 0; check < 2 && drive.cockpit.SWCameraV != ViewShown::kInterior; ++check) {
+                const Camera& camera = *Camera::main(drive.play.game.scene());
+                EXPECT_LT(length(seenBy(camera, drive.car.object(), kZero)), 0.4f) << car << camera.object().name;
+                EXPECT_LT(distance(camera.object().position(), drive.position()), 46) << car << camera.object().name;
+                drive.hands.wait(3);
+            }
         }
     }
 }
