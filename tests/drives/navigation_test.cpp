@@ -288,6 +288,20 @@ TEST_F(Navigation, TheFullMapFitsAndLeavesTheWheelAndPedalsFree) {
     }
 }
 
+TEST_F(Navigation, TheFullMapNeverLiesOverThePauseMenu) {
+    begin(kTestCentre, PlayMode::FreeDrive, "English");
+    GearSwich& hub = *play->game.scene().find<GearSwich>();
+    play->tap("NaviButton/Open");
+    hub.pause();  // however the menu came while the map was open
+    play->frame();
+    EXPECT_EQ(map->Mapchk, 0);
+    EXPECT_FALSE(map->scrollMenu->activeSelf());
+    map->MapButton();  // however it is asked for while the menu is up
+    EXPECT_EQ(map->Mapchk, 0);
+    play->tap("Panel/HOMEButton");
+    EXPECT_TRUE(play->waitUntil([&] { return play->game.scene().name() == scenes::kShowroom; }, 5));
+}
+
 TEST_F(Navigation, APlaceCanTakeItsPinOffTheMapAndPutItBack) {
     begin(kTestCentre, PlayMode::FreeDrive, "English");
     const auto pins = [&](std::string_view name) {

@@ -44,6 +44,8 @@ void Map::onFrame() {
 void Map::HandleInput() {
     const Input& input = game().input();
     const bool halted = game().clock().timeScale == 0;
+    // The pause menu lies under the full map, whose Close would then be the only way back to it.
+    if (halted && Mapchk == 1) MapButton();
     if (!halted && input.pressed(workAsNavigator ? storage.showMapKey : storage.showNavigatorKey)) MapButton();
     Zoom(input.axis(Axis::MouseScrollWheel) * frameTime() * 60 * storage.mapZoomSpeed);
 }

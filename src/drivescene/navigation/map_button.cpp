@@ -8,6 +8,7 @@
 namespace kb {
 
 void Map::MapButton() {
+    if (Mapchk == 0 && game().clock().timeScale == 0) return;  // not over the pause menu
     const Store& store = game().store();
     bbic->play();
     CulAvailable = game().speech().hasVoice(store.get(keys::kLanguageName));
