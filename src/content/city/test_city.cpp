@@ -27,8 +27,8 @@ DriveSettings driveSettings(const StreetNetwork& streets) {
     return {.start = TestRoute(streets).start(),
             .fromParking = inKerbLane(streets.way("CarPark", "Roundabout"), 30),
             // By StartPosition
-            .spawnPoints = {testCentre, inKerbLane(streets.way("B1", "B2"), 180),
-                            inKerbLane(streets.way("B3", "A3"), 85), inKerbLane(streets.way("B0", "A0"), 90)}};
+            .spawnPoints = {testCentre, inKerbLane(streets.way("B1", "B2"), 175),
+                            inKerbLane(streets.way("B3", "A3"), 85), inKerbLane(streets.way("B0", "A0"), 84)}};
 }
 
 /// Just inside the gate at the end of a drive. Returns whether the game has the place that it leads to.
