@@ -101,8 +101,9 @@ void GearSwich::showPauseMenu(bool shown) {
     Panel->find("SoundControl")->setActive(shown);
 }
 
+// The on-foot menu is one sheet, its buttons on it, in the on-foot HUD.
 void GearSwich::showFootMenu(bool shown) {
-    for (const std::string_view name : kMenuParts) Panel_Person->find(name)->setActive(shown);
+    Panel_Person->find("CharUi/OnFootPause")->setActive(shown);
 }
 
 void GearSwich::resume() {
