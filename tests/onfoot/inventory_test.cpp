@@ -61,5 +61,16 @@ TEST_F(Carrying, EatsTheApplesAFifthAtATimeAndThenDrinks) {
     EXPECT_EQ(carried.items.count(), 6) << "the flints and twigs stay";
 }
 
+TEST_F(Carrying, AThingOfNoKindCannotBeMadeIsAlwaysAtHandAndJoinsNoList) {
+    Item& plain = scene().add("Plain").add<Item>();
+    const int carried = inventory().items.count();
+    EXPECT_FALSE(plain.canCraft(character()));
+    EXPECT_TRUE(plain.CheckAvailability(inventory()));
+    plain.AddToInventory(inventory());
+    EXPECT_EQ(inventory().items.count(), carried);
+    plain.RemoveFromInventory(inventory());
+    EXPECT_EQ(inventory().items.count(), carried);
+}
+
 }  // namespace
 }  // namespace kb
