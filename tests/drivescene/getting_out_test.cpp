@@ -309,5 +309,16 @@ TEST_F(GettingOut, OnFootThePauseMenuSilencesTheDriveAndLeadsOnAgainOrHome) {
     EXPECT_FALSE(game.audio().paused());
 }
 
+TEST_F(GettingOut, ReachingTheSeatWithTheOnFootMenuOpenClosesItAndTheDriveIsHeard) {
+    game.store().set(keys::kCar, Car::Aven);
+    play.load(kSlab);
+    play.wait(1.5f);  // on the way to the door
+    play.tap("Panel_Person/CharUi/Gameplay/MenuBtn");
+    ASSERT_TRUE(game.audio().paused());
+    ASSERT_TRUE(play.waitUntil([&] { return atTheWheel(); }, 10));
+    EXPECT_FALSE(game.audio().paused());
+    EXPECT_FALSE(hub->Panel_Person->find("CharUi/OnFootPause")->activeSelf());
+}
+
 }  // namespace
 }  // namespace kb

@@ -152,7 +152,6 @@ void addWalkingDriver(GearSwich& hub, const CarRig& rig) {
     button.CharBtn = button.object();
     button.MoveBtn = hub.MoveBtn;
     button.JumpBtn = hub.JumpBtn;
-    button.MenuBtn = hub.CMenuBtn;
 
     // In the tests, and in every other drive, the driver is at the wheel from the start.
     const bool walksUp = !isTest(store.get(keys::kPlayMode));
