@@ -40,6 +40,12 @@ TEST_F(Carrying, TheStartingMaterialsMakeAnAxeAndThenAPickButNotASecondPick) {
     EXPECT_EQ(inventory().picks.count(), 1);
     // The tools' room in, the materials' out.
     EXPECT_NEAR(inventory().occupiedVolume, volume + 1.5f + 2 - 3 * (0.2f + 0.1f), 1e-4f);
+    // Taken out again, a tool is no longer at hand.
+    for (const int tool : {0, 1}) {
+        inventory().RemoveItem(recipe(tool));
+        EXPECT_FALSE(recipe(tool).CheckAvailability(inventory())) << recipe(tool).GetDescription();
+    }
+    EXPECT_NEAR(inventory().occupiedVolume, volume - 3 * (0.2f + 0.1f), 1e-4f);
 }
 
 TEST_F(Carrying, EatsTheApplesAFifthAtATimeAndThenDrinks) {
