@@ -224,6 +224,7 @@ private:
     // pause_menu.cpp
     void showPauseMenu(bool shown);
     void showFootMenu(bool shown);
+    bool footMenuShown() const;
     void leaveMenus();
     void resume();
 

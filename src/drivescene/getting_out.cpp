@@ -78,6 +78,12 @@ void GearSwich::walkUpViews() {
 }
 
 void GearSwich::CarChk() {
+    // The world goes on behind the on-foot menu, and the driver may reach the seat while it is open: it closes, and
+    // the drive is heard again.
+    if (footMenuShown()) {
+        showFootMenu(false);
+        resume();
+    }
     OnFoot = 0;
     CharPhy->setActive(false);
     CharColl->setEnabled(false);

@@ -101,7 +101,7 @@ struct HudParts {
     Ref<Object> scrollp;                 ///< The choice of a course section.
     Ref<Object> NaviUi1, NaviUiBtn;      ///< The navigator and its button.
     Ref<Object> HoverBtn;                ///< Of vehicles 19 and 20.
-    Ref<Object> Panel_Person;            ///< Holds the pause menu of the driver on foot.
+    Ref<Object> Panel_Person;            ///< The HUD of the driver on foot, with its menus.
 };
 
 /// The sounds that the hub plays.

@@ -24,6 +24,7 @@ constexpr std::pair<int, int> kRetryPositions[] = {
 };
 
 constexpr std::string_view kMenuParts[] = {"menuback", "CONTINUEButton", "AGAINButton", "EXITButton", "HOMEButton"};
+constexpr std::string_view kFootMenu = "CharUi/OnFootPause";
 constexpr std::string_view kCarChoices[] = {"HandleControl", "TiltControl", "TouchPedal", "SlidePedal"};
 
 constexpr bool hasDamageModel(int car) {
@@ -101,8 +102,13 @@ void GearSwich::showPauseMenu(bool shown) {
     Panel->find("SoundControl")->setActive(shown);
 }
 
+// The on-foot menu is one sheet, its buttons on it, in the on-foot HUD.
 void GearSwich::showFootMenu(bool shown) {
-    for (const std::string_view name : kMenuParts) Panel_Person->find(name)->setActive(shown);
+    Panel_Person->find(kFootMenu)->setActive(shown);
+}
+
+bool GearSwich::footMenuShown() const {
+    return Panel_Person->find(kFootMenu)->activeSelf();
 }
 
 void GearSwich::resume() {

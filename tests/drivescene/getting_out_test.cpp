@@ -6,6 +6,7 @@
 #include "cockpit_test.h"
 #include "common/scene_names.h"
 #include "drivescene/gear_swich.h"
+#include "engine/audio/audio.h"
 #include "engine/geometry/mesh_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -79,7 +80,7 @@ protected:
         play.press(Key::Space);
         play.wait(1.5f);
         if (byTouch) {
-            play.tap("CanvasPerson/CharUi/Gameplay/CharBtn");
+            play.tap("Panel_Person/CharUi/Gameplay/CharBtn");
         } else {
             play.press(Key::E);
         }
@@ -227,11 +228,11 @@ protected:
         EXPECT_GT(walker().y, kKerb - 0.03f) << "not up the kerb";
         walkThrough({{kPavementX, 0, kerbside.z - 6}}, /*running=*/true, 1.2f);
         EXPECT_EQ(driver().animatorMovement->RunChk, 1) << "did not run";
-        play.tap("CanvasPerson/JumpBtn");
+        play.tap("Panel_Person/JumpBtn");
         play.wait(1.2f);
         walkThrough({{door.x + 0.4f, 0, door.z}});
 
-        play.tap("CanvasPerson/CharUi/Gameplay/CharBtn");
+        play.tap("Panel_Person/CharUi/Gameplay/CharBtn");
         ASSERT_TRUE(play.waitUntil([&] { return atTheWheel(); }, 10)) << "never back at the wheel";
         EXPECT_EQ(Camera::main(game.scene()), shown == ViewShown::kLookAt ? hub->UpCamera : view);
         if (doorOpen) {
@@ -272,15 +273,51 @@ TEST_F(GettingOut, InTheTestsGettingOutDisqualifies) {
     }
 }
 
-TEST_F(GettingOut, OnFootThePauseMenuLeadsToTheShowroom) {
+TEST_F(GettingOut, OnFootThePauseMenuSilencesTheDriveAndLeadsOnAgainOrHome) {
     game.store().set(keys::kCar, Car::Aven);
     play.load(kSlab);
-    play.wait(0.5f);
+    play.wait(0.3f);
     ASSERT_EQ(hub->OnFoot, 1);
+    const auto paused = [&] { return hub->Panel_Person->find("CharUi/OnFootPause")->activeInScene(); };
+    const auto pause = [&] {
+        play.tap("Panel_Person/CharUi/Gameplay/MenuBtn");
+        EXPECT_TRUE(paused());
+        EXPECT_TRUE(game.audio().paused());
+        EXPECT_EQ(game.clock().timeScale, 1) << "the world goes on behind it";
+    };
+
+    pause();
+    play.tap("Panel_Person/CharUi/OnFootPause/Menu/Play");
+    EXPECT_FALSE(paused());
+    EXPECT_FALSE(game.audio().paused());
+
+    pause();
+    const Ref<GearSwich> before = hub;
+    play.tap("Panel_Person/CharUi/OnFootPause/Menu/Restart");
+    ASSERT_TRUE(play.waitUntil([&] { return !before && game.scene().find<GearSwich>(); }, 5))
+        << "the drive of the play mode begins again";
+    hub = game.scene().find<GearSwich>();
+    play.wait(0.3f);
+    EXPECT_FALSE(game.audio().paused());
+    ASSERT_EQ(hub->OnFoot, 1);
+
     play.press(Key::Escape);
-    play.tap("CanvasPerson/CharUi/OnFootPause/Menu/HOMEButton");
+    EXPECT_TRUE(paused());
+    play.tap("Panel_Person/CharUi/OnFootPause/Menu/HOMEButton");
     EXPECT_TRUE(play.waitUntil([&] { return game.scene().name() == scenes::kShowroom; }, 5));
     EXPECT_EQ(game.clock().timeScale, 1);
+    EXPECT_FALSE(game.audio().paused());
+}
+
+TEST_F(GettingOut, ReachingTheSeatWithTheOnFootMenuOpenClosesItAndTheDriveIsHeard) {
+    game.store().set(keys::kCar, Car::Aven);
+    play.load(kSlab);
+    play.wait(1.5f);  // on the way to the door
+    play.tap("Panel_Person/CharUi/Gameplay/MenuBtn");
+    ASSERT_TRUE(game.audio().paused());
+    ASSERT_TRUE(play.waitUntil([&] { return atTheWheel(); }, 10));
+    EXPECT_FALSE(game.audio().paused());
+    EXPECT_FALSE(hub->Panel_Person->find("CharUi/OnFootPause")->activeSelf());
 }
 
 }  // namespace

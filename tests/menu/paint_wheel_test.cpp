@@ -3,6 +3,7 @@
 #include "common/event_center.h"
 #include "common/paint.h"
 #include "menu/car_body_color.h"
+#include "menu/color_wheel.h"
 #include "menu/menu_test.h"
 
 namespace kb {
@@ -51,6 +52,21 @@ TEST_F(PaintWheel, ASwatchSweepsItsColourOverEachVehicleThatWavesWithoutKeepingI
 
         openShowroom(car);
         EXPECT_EQ(paintOnShow().mainColor, factory);
+    }
+}
+
+TEST_F(PaintWheel, ATapOnTheBodyOrAShowFromCodeBringsTheWheelBackAndANoDoesNothing) {
+    openShowroom(Car::Accent);
+    openWheel();
+    ColorWheel& wheel = *game.scene().find<ColorWheel>();
+    for (const bool byBody : {true, false}) {
+        wheel.rootTransform->setActive(false);
+        wheel.isOpened = false;
+        byBody ? ConfigEvent::RaiseClickBody(false) : wheel.ShowColorWheel(false);
+        EXPECT_FALSE(wheel.rootTransform->activeSelf());
+        byBody ? ConfigEvent::RaiseClickBody(true) : wheel.ShowColorWheel(true);
+        EXPECT_TRUE(wheel.rootTransform->activeSelf());
+        EXPECT_EQ(wheel.isOpened, byBody) << "only the body's tap counts as opening it";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "common/layers.h"
+#include "common/play_mode.h"
 #include "common/tags.h"
 #include "content/scenes/menu_scenes.h"
 #include "engine/physics/collider.h"
@@ -84,6 +85,14 @@ TEST_F(SceneFlow, OfTwoQuickPressesTheStoredModeIsTheOneThatLoads) {
     play.press(Key::Escape);
     EXPECT_TRUE(arrivesIn("New_first_Scene"));
     EXPECT_EQ(store.get(keys::kPlayMode), 0);
+}
+
+TEST_F(SceneFlow, TheModeWithoutADriveIsStoredAndLeadsNowhere) {
+    openTitle();
+    game.scene().find<LoadingScreen>()->Pu5();
+    play.wait(1);
+    EXPECT_EQ(store.get(keys::kPlayMode), PlayMode::Unassigned);
+    EXPECT_EQ(game.scene().name(), scenes::kShowroom);
 }
 
 TEST(MissingDrive, ItsModeCannotBeChosenAndItsRelayLeadsBackToTheShowroom) {

@@ -104,6 +104,19 @@ TEST_F(ShowroomEffects, EachRequestTogglesTheVehicleButOneInsideTheLockoutOnlySo
     EXPECT_EQ(lookOnShow(), together);
 }
 
+TEST_F(ShowroomEffects, OpenAndCloseFromCodeTakeTheVehicleApartAndBackLeavingTheButtonAsItWas) {
+    openShowroom(Car::Accent);
+    UIExplode& button = *game.scene().find<UIExplode>();
+    button.Open();
+    play.wait(kEffectTime);
+    EXPECT_TRUE(apart(lookOnShow()));
+    EXPECT_FALSE(button.opened());
+    button.Close();
+    play.wait(kEffectTime);
+    EXPECT_FALSE(apart(lookOnShow()));
+    EXPECT_FALSE(button.opened());
+}
+
 TEST_F(ShowroomEffects, OpeningTheExplodedViewPutsTheFlaresAwayAndClosingItDoesNotBringThemBack) {
     openShowroom(Car::Sian);
     tapAndSettle(kFlareButton);

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/links.h"
 #include "menu/menu_test.h"
+#include "menu/title_camera.h"
 
 namespace kb {
 namespace {
@@ -192,6 +193,19 @@ TEST_F(Showroom, TheTitleCameraGoesRoundItsWayPointsAndShowsEarnedLicences) {
         EXPECT_LT(angleBetween(flight.object().rotation(), goal.rotation()), 2);
         EXPECT_TRUE(flight.FadeShowAni->activeSelf());
     }
+}
+
+TEST_F(Showroom, StartingTheTitleFlightAgainTurnsItBackToItsFirstWayPoint) {
+    openTitle();
+    cameraMoveTest& flight = *manager().cameramovetest;
+    ASSERT_GE(flight.ToCamera.count(), 3);
+    const auto at = [&](int leg) {
+        return distance(flight.object().position(), flight.ToCamera[leg]->position()) < 0.11f;
+    };
+    ASSERT_TRUE(play.waitUntil([&] { return at(1); }, 30));
+    flight.startCouR();
+    ASSERT_TRUE(play.waitUntil([&] { return at(0) || at(2); }, 30));
+    EXPECT_TRUE(at(0)) << "back to the first, not on to the next";
 }
 
 TEST_F(Showroom, ALinkButtonIsThereOnlyWithItsLinkWhichFollowsLanguageAndVehicle) {

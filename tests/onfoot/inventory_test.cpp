@@ -40,6 +40,12 @@ TEST_F(Carrying, TheStartingMaterialsMakeAnAxeAndThenAPickButNotASecondPick) {
     EXPECT_EQ(inventory().picks.count(), 1);
     // The tools' room in, the materials' out.
     EXPECT_NEAR(inventory().occupiedVolume, volume + 1.5f + 2 - 3 * (0.2f + 0.1f), 1e-4f);
+    // Taken out again, a tool is no longer at hand.
+    for (const int tool : {0, 1}) {
+        inventory().RemoveItem(recipe(tool));
+        EXPECT_FALSE(recipe(tool).CheckAvailability(inventory())) << recipe(tool).GetDescription();
+    }
+    EXPECT_NEAR(inventory().occupiedVolume, volume - 3 * (0.2f + 0.1f), 1e-4f);
 }
 
 TEST_F(Carrying, EatsTheApplesAFifthAtATimeAndThenDrinks) {
@@ -59,6 +65,17 @@ TEST_F(Carrying, EatsTheApplesAFifthAtATimeAndThenDrinks) {
     EXPECT_FALSE(carried.selectedItem);
     EXPECT_EQ(carried.selectedItemVisualIndex, 1) << "the visual index keeps its value";
     EXPECT_EQ(carried.items.count(), 6) << "the flints and twigs stay";
+}
+
+TEST_F(Carrying, AThingOfNoKindCannotBeMadeIsAlwaysAtHandAndJoinsNoList) {
+    Item& plain = scene().add("Plain").add<Item>();
+    const int carried = inventory().items.count();
+    EXPECT_FALSE(plain.canCraft(character()));
+    EXPECT_TRUE(plain.CheckAvailability(inventory()));
+    plain.AddToInventory(inventory());
+    EXPECT_EQ(inventory().items.count(), carried);
+    plain.RemoveFromInventory(inventory());
+    EXPECT_EQ(inventory().items.count(), carried);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "onfoot/input_manager.h"
 #include "onfoot/interaction.h"
 #include "onfoot/inventory.h"
+#include "onfoot/skill.h"
 
 #include "onfoot/yard_fixture.h"
 
@@ -184,6 +185,44 @@ TEST_F(OnFootMenus, StartsTheWalkAgainAndQuitsFromThePauseMenu) {
     tap(kGameplay, "MenuBtn");
     tap("Hud/CharUi/OnFootPause/Menu/", "Quit");
     EXPECT_TRUE(play.game.quitting());
+}
+
+TEST_F(OnFootMenus, TheRefusalSoundsOnTheMenusOwnSource) {
+    EXPECT_FALSE(gui().guiAudio->isPlaying());
+    gui().PlayFailSound();
+    EXPECT_TRUE(gui().guiAudio->isPlaying());
+}
+
+TEST_F(OnFootMenus, WhateverTheWeaponSideIsAskedTheDriverStaysUnarmedAndTheIndicatorHidden) {
+    Skill& weapons = *character().weaponsController;
+    Object& thing = scene().add("Firearm");
+    weapons.SetShootTrigger(true);
+    weapons.SetIsAim(true);
+    weapons.SetIsShootHold(true);
+    weapons.PickUpFirearm(thing);
+    weapons.SetCharacterToFirearm(thing, 1);
+    weapons.AddMagazine("Rifle");
+    for (const int slot : {0, 1}) {
+        weapons.WeaponSlot(slot);
+        weapons.UnholsterWeapon(slot);
+        weapons.HolsterWeapon(slot);
+    }
+    for (void (Skill::*act)() :
+         {&Skill::NextFireMode, &Skill::ReloadClipOut, &Skill::ReloadClipIn, &Skill::ReloadBreechMechanism,
+          &Skill::PlayMeleeSound, &Skill::DropItemInHands, &Skill::ReloadWeapon, &Skill::ReloadFinish,
+          &Skill::EngageArmPose, &Skill::Disarm, &Skill::StartGoToInteraction, &Skill::TakeNext, &Skill::ReloadClipDraw,
+          &Skill::Shoot}) {
+        (weapons.*act)();
+    }
+    play.frame();
+    EXPECT_FALSE(weapons.GetShootTrigger() || weapons.GetIsAim() || weapons.GetIsArmed() || weapons.GetIsShootHold() ||
+                 weapons.GetIsReloadWeapon() || weapons.MagazinePickUpCheck());
+    EXPECT_EQ(weapons.GetMagazinesCount(0) + weapons.GetWeaponIndex() + weapons.FindWeaponIndex("Rifle"), 0);
+    EXPECT_EQ(weapons.GetRightHandAim(), nullptr);
+    EXPECT_EQ(weapons.GetLeftHandAim(), nullptr);
+    EXPECT_EQ(weapons.GetCurrentFirearmLeftHandArmed(), nullptr);
+    EXPECT_TRUE(weapons.CheckIfCanStartGoToInteraction());
+    EXPECT_FALSE(gui().currentFirearmInfoPanel->activeSelf());
 }
 
 }  // namespace

@@ -259,6 +259,25 @@ TEST_P(OnFoot, TheRegistryForgetsAStickThatIsGone) {
     EXPECT_FALSE(registry.GetButton("Run"));
 }
 
+TEST_P(OnFoot, TheRegistryTellsTheFrameAButtonGoesDownAndUpAndTheStickItsRawDirection) {
+    VirtualInput& registry = VirtualInput::of(scene());
+    const Vec2 jump = play.centreOf("Hud/JumpBtn");
+    hold(other, jump);
+    EXPECT_TRUE(registry.GetButtonDown("Jump"));
+    EXPECT_EQ(registry.GetAxisRaw("Jump"), 1);
+    hold(other, jump);
+    EXPECT_FALSE(registry.GetButtonDown("Jump")) << "only in the frame it went down";
+    hold(other, {});
+    EXPECT_TRUE(registry.GetButtonUp("Jump"));
+    EXPECT_EQ(registry.GetAxisRaw("Jump"), 0);
+    EXPECT_FALSE(registry.GetButtonDown("Nothing") || registry.GetButtonUp("Nothing"));
+
+    hold(thumb, stick());
+    hold(thumb, stick(0, -0.3f));
+    EXPECT_EQ(registry.GetAxisRaw("Analog X"), -1);
+    EXPECT_EQ(registry.GetAxisRaw("Nothing"), 0);
+}
+
 TEST_P(OnFoot, AnotherMarkerTakesOverItsOffsetsInOneAndAHalfSeconds) {
     Object& car = scene().add("Car Marker", {3, 1, 3});
     auto& marker = car.add<CameraOrbitCenterInfo>();

@@ -1,5 +1,7 @@
 #include "world/zones/area_zones.h"
 
+#include <gmock/gmock.h>
+
 #include "common/car_index.h"
 #include "common/layers.h"
 #include "common/settings.h"
@@ -156,6 +158,84 @@ TEST_F(Zones, OnTheMotorbikeTheDayAndNightSetOnlyItsCamerasViewOtherwiseAllFourS
     frames(2);
     EXPECT_EQ(lookAt->get<Camera>()->farClip, 500);
     EXPECT_EQ(rig.find("Camera_Touch")->get<Camera>()->farClip, 500);
+}
+
+TEST_F(Zones, OnTheRingRoadItsOwnCarsAndThingsTakeTheCitysPlaceAndTheCrossingSetsMoveOver) {
+    auto& ring = addZone<RingRoadCollider>({0, 0, 0});
+    const auto group = [&](std::string_view name, bool shown) { return Ref(scene().add(name).setActive(shown)); };
+    ring.RingRoadCars = group("RingRoadCars", false);
+    ring.RingRoadObjects = group("RingRoadObjects", false);
+    ring.Cross4x3_Empty = group("Cross4x3_Empty", false);
+    ring.RingRoad_UPObjects = group("RingRoad_UPObjects", true);
+    ring.CityCars = group("CityCars", true);
+    ring.windturben = group("windturben", true);
+    ring.CrossOnOffSet = group("CrossOnOffSet", true);
+    struct Set {
+        Ref<Object> RingRoadCollider::*set, RingRoadCollider::*onTheRing, RingRoadCollider::*inTown;
+    };
+    const Set sets[] = {
+        {&RingRoadCollider::Cross4Set, &RingRoadCollider::Cross4Set_1, &RingRoadCollider::Cross4Set_2},
+        {&RingRoadCollider::Cross3Set, &RingRoadCollider::Cross3Set_1, &RingRoadCollider::Cross3Set_2},
+        {&RingRoadCollider::Cross2Set, &RingRoadCollider::Cross2Set_1, &RingRoadCollider::Cross2Set_2},
+    };
+    for (int n = 0; n < 3; ++n) {
+        const float x = 100 * static_cast<float>(n + 1);
+        ring.*sets[n].set = scene().add("Set");
+        ring.*sets[n].onTheRing = scene().add("OnTheRing", {x, 0, 0}, euler(0, 90, 0));
+        ring.*sets[n].inTown = scene().add("InTown", {-x, 0, 0}, euler(0, -45, 0));
+    }
+    const auto shown = [](std::initializer_list<Ref<Object>> groups) {
+        std::vector<bool> all;
+        for (const Ref<Object>& each : groups) all.push_back(each->activeSelf());
+        return all;
+    };
+    frames();
+    for (const bool on : {true, false}) {
+        car.setPosition(on ? kZero : kFar);
+        frames(2);
+        EXPECT_THAT(shown({ring.RingRoadCars, ring.RingRoadObjects, ring.Cross4x3_Empty}), testing::Each(on));
+        EXPECT_THAT(shown({ring.RingRoad_UPObjects, ring.CityCars, ring.windturben, ring.CrossOnOffSet}),
+                    testing::Each(!on));
+        for (const Set& set : sets) {
+            const Object& marker = *(ring.*(on ? set.onTheRing : set.inTown));
+            EXPECT_EQ((ring.*set.set)->position(), marker.position());
+            EXPECT_LT(angleBetween((ring.*set.set)->rotation(), marker.rotation()), 0.01f);
+        }
+    }
+}
+
+TEST_F(Zones, AWayAndAnOverheadSignAnswerThePlayersTestCarAloneAndAsItLeaves) {
+    Object& traffic = addVisitor(tags::kTraffic, Layer::AICar);
+    Object& freeCar = addVisitor(tags::kFreeJuhang, Layer::MainCar);
+    auto& way = addZone<WayOnOff2>({0, 0, 0});
+    way.WayOnOff = scene().add("Way").setActive(false);
+    way.object().setLayer(Layer::Scenery);  // which traffic meets
+    auto& sign = addZone<endcitycollider>({50, 0, 0});
+    sign.object().setLayer(Layer::Scenery);
+    sign.UpC = scene().add("Sign").add<MeshRenderer>();
+    frames();
+    for (Object* other : {&traffic, &freeCar}) {
+        for (const Vec3 at : {Vec3(0, 0, 0), Vec3(50, 0, 0)}) {
+            other->setPosition(at);
+            frames(2);
+        }
+        other->setPosition(kFar);
+        frames(2);
+    }
+    EXPECT_FALSE(way.WayOnOff->activeSelf());
+    EXPECT_TRUE(sign.UpC->enabled());
+
+    car.setPosition(kZero);
+    frames(2);
+    EXPECT_TRUE(way.WayOnOff->activeSelf());
+    car.setPosition({50, 0, 0});
+    frames(2);
+    EXPECT_FALSE(way.WayOnOff->activeSelf());
+    EXPECT_FALSE(sign.UpC->enabled());
+    EXPECT_TRUE(sign.UpC->object().activeSelf()) << "the sign's object stays";
+    car.setPosition(kFar);
+    frames(2);
+    EXPECT_TRUE(sign.UpC->enabled());
 }
 
 }  // namespace

@@ -46,11 +46,13 @@ void addWaitParts(UiParent panel) {
 
 void addWaitPanels(GearSwich& hub) {
     addWaitParts(*hub.Panel);
-    Canvas& canvas = addCanvas(hub.scene(), "CanvasPerson", kControlOrder);
-    UiRect& person = addRect(canvas, "Panel_Person");
-    addBackdrop(person, "menuback").object().setActive(false);
-    addWaitParts(person);
-    hub.Panel_Person = person.object().setActive(false);
+    // A driver who cannot get out has an on-foot HUD that never shows, for the boundaries to look at.
+    if (!hub.Panel_Person) {
+        Canvas& canvas = addCanvas(hub.scene(), "CanvasPerson", kControlOrder);
+        hub.Panel_Person = addRect(canvas, "Panel_Person").object().setActive(false);
+    }
+    addBackdrop(*hub.Panel_Person, "menuback").object().setActive(false);
+    addWaitParts(*hub.Panel_Person);
 }
 
 }  // namespace kb::hud

@@ -50,6 +50,30 @@ Animator& driversDoor(const VehicleModel& model) {
     throw Miss("the driver's door has no passage");
 }
 
+/// Hands `handler` of `owner` the clicks of the menu's button `name` in place of the on-foot menus' own `own`.
+void rebind(Object& menu, std::string_view name, void (CGUI::*own)(), GearSwich& hub, void (GearSwich::*handler)()) {
+    Control& button = Control::of(*menu.find(name));
+    button.onClick.remove(*menu.tryGetAbove<CGUI>(), own);
+    button.onClick.add(hub, handler);
+}
+
+/// Beside a car, the on-foot pause menu is the drive's: it silences the drive and leaves the world going, and its
+/// buttons start the drive again, go home or quit as the driving menu's do.
+void bindFootMenu(GearSwich& hub, Object& menus) {
+    CGUI& gui = *menus.get<CGUI>();
+    Control& open = Control::of(*menus.find("Gameplay/MenuBtn"));
+    open.onClick.remove(gui);
+    open.onClick.add(hub, &GearSwich::pausePerson);
+    hub.CMenuBtn = open.object();
+    Object& menu = *menus.find("OnFootPause/Menu");
+    rebind(menu, "Play", &CGUI::Play, hub, &GearSwich::continuebtnPerson);
+    rebind(menu, "Restart", &CGUI::Restart, hub, &GearSwich::playagainbtnPerson);
+    rebind(menu, "Quit", &CGUI::Exit, hub, &GearSwich::escapebtn);
+    // As at the wheel, it leads back to the showroom; below the quality list, beside the quit.
+    addButton(menu, "HOMEButton", at(kTopRight, {-36, -264}, {300, 64}), term("pause.home"))
+        .onClick.add(hub, &GearSwich::homebtn);
+}
+
 }  // namespace
 
 void addWalkingDriver(GearSwich& hub, const CarRig& rig) {
@@ -96,13 +120,15 @@ void addWalkingDriver(GearSwich& hub, const CarRig& rig) {
         if (name == "perchk") car.perchk();
     });
 
-    // On foot.
+    // On foot: the stick, the buttons and the menus are the on-foot HUD's panel, over which a wait may come.
     Canvas& controls = addCanvas(scene, "CanvasPerson", hud::kControlOrder);
+    Object& person = addRect(controls, "Panel_Person").object();
+    hub.Panel_Person = person;
     Object& target = scene.add("CharacterMoveTarget");
     Object& onFoot = scene.add("Character");
     const Vec3 seatFromThere = seat - start.localPosition();
     const CharacterRig walker = addCharacterOnFoot(scene, {start.pointToWorld(kWalkUp), rig.car->rotation()}, who,
-                                                   controls, target, &onFoot, seatFromThere);
+                                                   person, target, &onFoot, seatFromThere);
     Object& walking = walker.character.object();
     auto& placing = onFoot.add<WalkUpStart>();
     placing.walker = walking;
@@ -112,15 +138,16 @@ void addWalkingDriver(GearSwich& hub, const CarRig& rig) {
     hub.CharPhy = walking;
     hub.CharColl = walker.character.capsule;
     hub.CharUi = controls.object();
-    hub.MoveBtn = controls.object().find("MoveBtn");
-    hub.JumpBtn = controls.object().find("JumpBtn");
+    hub.MoveBtn = person.find("MoveBtn");
+    hub.JumpBtn = person.find("JumpBtn");
     Camera& view = *walker.camera.object().get<Camera>();
     view.depth = kOverTheCar;
     hub.CharCam = view.object();
     hub.CarEnterCamera = view;
     (who == Driver::Man ? hub.CarOutPersonMan : hub.CarOutPersonWoman) = walker.driver.figure.root;
 
-    auto& button = *controls.object().find("CharUi/Gameplay/CharBtn")->get<InteractionButton>();
+    bindFootMenu(hub, *person.find("CharUi"));
+    auto& button = *person.find("CharUi/Gameplay/CharBtn")->get<InteractionButton>();
     button.pressesItself = true;
     button.CharBtn = button.object();
     button.MoveBtn = hub.MoveBtn;
@@ -131,11 +158,6 @@ void addWalkingDriver(GearSwich& hub, const CarRig& rig) {
     seated.setActive(!walksUp);
     for (Object* part : {&walking, &view.object(), &controls.object()}) part->setActive(walksUp);
     if (!walksUp) walker.character.capsule->setEnabled(false);
-
-    // On foot as at the wheel, the pause menu leads back to the showroom; below the quality list, beside the quit.
-    Object& pause = *controls.object().find("CharUi/OnFootPause/Menu");
-    addButton(pause, "HOMEButton", at(kTopRight, {-36, -264}, {300, 64}), term("pause.home"))
-        .onClick.add(hub, &GearSwich::homebtn);
 
     // Getting out is the end of sitting at the wheel.
     Button& getOut = *hub.PersonBtn->get<Button>();

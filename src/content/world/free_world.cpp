@@ -19,7 +19,9 @@ void buildCity(Object& root) {
     TestCity& city = addTestCity(root, true);
     city.hub = root.scene().find<GearSwich>();
     addFreeDrivingZones(root, *city.hub, city.streets);
-    addTraffic(root.addChild("Traffic"), city.streets, city.signals, *city.hub->CarDistance);
+    Object& traffic = root.addChild("Traffic");
+    addTraffic(traffic, city.streets, city.signals, *city.hub->CarDistance);
+    world::addCityZones(root, *city.hub, city.streets, traffic);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace kb {
 
 class GearSwich;
+class StreetNetwork;
 
 namespace world {
 
@@ -22,6 +23,9 @@ void addRiver(const SiteContext& site);
 void addRailway(const SiteContext& site);
 void addSeaside(const SiteContext& site);
 void addServices(const SiteContext& site);
+/// The city's zones, in the city as it is brought in: its short view and its `traffic` while the car is in town, and
+/// the children at the school while it is near.
+void addCityZones(Object& city, const GearSwich& hub, const StreetNetwork& streets, Object& traffic);
 
 }  // namespace world
 }  // namespace kb
