@@ -173,7 +173,8 @@ void CGUI::SelectInteraction(int index) {
 }
 
 bool CGUI::openWindow(bool inventory, bool show) {
-    if (showMainMenu) return false;
+    // Beside a car the drive's hub shows and hides the menu's sheet itself.
+    if (showMainMenu || mainMenuElements->activeSelf()) return false;
     showInventory = inventory && show;
     showIneractionMenu = !inventory && show;
     SwitchControl(!show);

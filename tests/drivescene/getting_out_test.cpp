@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "onfoot/animator_movement.h"
 #include "onfoot/character.h"
+#include "onfoot/gui.h"
 #include "onfoot/interaction.h"
 #include "onfoot/interaction_car.h"
 #include "presentation/vehicle_damage.h"
@@ -303,6 +304,9 @@ TEST_F(GettingOut, OnFootThePauseMenuSilencesTheDriveAndLeadsOnAgainOrHome) {
 
     play.press(Key::Escape);
     EXPECT_TRUE(paused());
+    const CGUI& gui = *hub->Panel_Person->find("CharUi")->get<CGUI>();
+    for (const Key window : {Key::Tab, Key::C}) play.press(window);
+    EXPECT_FALSE(gui.showInventory || gui.showIneractionMenu) << "a window opened behind the menu";
     play.tap("Panel_Person/CharUi/OnFootPause/Menu/HOMEButton");
     EXPECT_TRUE(play.waitUntil([&] { return game.scene().name() == scenes::kShowroom; }, 5));
     EXPECT_EQ(game.clock().timeScale, 1);
