@@ -21,15 +21,21 @@ void CarShadow::onAfterFrame() {
 }
 
 void CarShadow::drape(const Mat4& carMatrix) {
-    auto& physics = scene().system<PhysicsWorld>();
-    for (Vertex& vertex : object().get<MeshRenderer>()->ownMesh().editVertices()) {
+    std::vector<Vertex>& vertices = object().get<MeshRenderer>()->ownMesh().editVertices();
+    std::vector<Vec3> origins;
+    origins.reserve(vertices.size());
+    for (const Vertex& vertex : vertices) {
         // The object's y is the car's z, and its z points down.
         Vec3 above = object().pointToWorld({vertex.position.x, vertex.position.y, 0});
         above.y = transformPoint(carMatrix, {vertex.position.x, carBase, vertex.position.y}).y + kHighestStep;
-        const std::optional<RayHit> hit = physics.raycast(above, -kUp, kFadeHeight, ground);
-        const float drop = hit ? hit->distance : kHighestStep;
-        vertex.position.z = heightS - (above.y - drop + kLift);
-        vertex.color = kWhite.withAlpha(hit ? inverseLerp(kFadeHeight, kHighestStep, drop) : 0);
+        origins.push_back(above);
+    }
+    const std::vector<std::optional<RayHit>> hits =
+        scene().system<PhysicsWorld>().raycasts(origins, -kUp, kFadeHeight, ground);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const float drop = hits[i] ? hits[i]->distance : kHighestStep;
+        vertices[i].position.z = heightS - (origins[i].y - drop + kLift);
+        vertices[i].color = kWhite.withAlpha(hits[i] ? inverseLerp(kFadeHeight, kHighestStep, drop) : 0);
     }
 }
 

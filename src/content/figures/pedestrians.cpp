@@ -12,6 +12,8 @@ namespace {
 constexpr float kHipHeight = 0.88f;
 constexpr float kShoulderHeight = 1.42f;
 constexpr float kStride = 1.05f;  // seconds for both feet
+constexpr float kDrawDistance = 100;
+constexpr float kMostMargin = 3;  // metres from the kerb at which a walker waits
 constexpr Color kSkin = rgb(0xF0C8A4);
 
 struct Outfit {
@@ -56,7 +58,7 @@ void addPart(Object& object, std::string_view kind, MeshPtr (*make)(const Outfit
     renderer.mesh = renderer.game().assets().get<Mesh>(fmt::format("pedestrian {} {}", kind, outfit),
                                                        [&] { return make(kOutfits[outfit]); });
     dress(renderer, Skin::Detail, Hour::Day);
-    renderer.drawDistance = 100;
+    renderer.drawDistance = kDrawDistance;
 }
 
 /// Builds a figure and adds the swing of its limbs to the gait.
@@ -96,22 +98,27 @@ void addPedestrians(WalkSignal& signal, const Pose& zebra, float width, Random r
     Object& group = signal.object().addChild("Pedestrians", zebra.position, zebra.rotation).setActive(false);
     AnimationClip crossing, gait;
     for (const float side : {-1.0f, 1.0f}) {
-        const float margin = random.range(1.6f, 3);
+        const float margin = random.range(1.6f, kMostMargin);
         const Vec3 kerb(side * (width / 2 + margin), kKerbHeight, side * random.range(0.5f, 1.6f));
         Object& figure = group.addChild(side < 0 ? "Left" : "Right", kerb, euler(0, -90 * side, 0));
         addFigure(figure, random.index(std::size(kOutfits)), gait);
         crossing.move(figure.name, wayOver(-side * kRight, width, margin));
     }
     signal.BlueBoy = group;
-    // Both animators start afresh whenever the figures are shown, which puts them back on their kerbs.
-    signal.BoyMoveAnim = group.add<Animator>()
-                             .addDefaultState("Stop", {})
-                             .addState("Move", crossing)
-                             .addTransition("Stop", "Move", {{"Move"}});
-    signal.BoyWalkAnim = group.add<Animator>()
-                             .addDefaultState("Stand", {})
-                             .addState("Walk", gait.loop())
-                             .addTransition("Stand", "Walk", {{"WALK"}});
+    // Both animators start afresh whenever the figures are shown, which puts them back on their kerbs. Every
+    // crossing of the town has its walkers, but only those within sight of the camera need posing.
+    const float range = kDrawDistance + width / 2 + 2 * kMostMargin;
+    auto& move = group.add<Animator>()
+                     .addDefaultState("Stop", {})
+                     .addState("Move", crossing)
+                     .addTransition("Stop", "Move", {{"Move"}});
+    auto& walk = group.add<Animator>()
+                     .addDefaultState("Stand", {})
+                     .addState("Walk", gait.loop())
+                     .addTransition("Stand", "Walk", {{"WALK"}});
+    move.poseRange = walk.poseRange = range;
+    signal.BoyMoveAnim = move;
+    signal.BoyWalkAnim = walk;
 }
 
 }  // namespace kb

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/game.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 
 namespace kb {
@@ -208,10 +209,20 @@ void Animator::update() {
         if (fade_.elapsed >= fade_.seconds) fade_ = {};
         busy_ = true;
     }
-    pose(*current_, time_);
+    if (withinPoseRange()) {
+        pose(*current_, time_);
+    } else {
+        busy_ = true;  // to catch up on what it missed, though its clip end meanwhile
+    }
     follow();
     placeLimbs();
     if (ended && entryCount_ == entry) takeTransition(true);
+}
+
+bool Animator::withinPoseRange() {
+    if (std::isinf(poseRange)) return true;
+    const Ref<Camera> camera = Camera::main(scene());
+    return !camera || distance(camera->object().position(), object().position()) <= poseRange;
 }
 
 float Animator::rateOf(State& state) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ public:
     static constexpr std::string_view kAnyState = "*";
 
     bool unscaledTime = false;  ///< Goes on while the game is paused, as a panel must.
+    /// Beyond this many metres from the main camera it keeps time, takes its transitions and sends its messages but
+    /// moves nothing, for what is so far away is not drawn; it poses again as soon as the camera comes nearer.
+    float poseRange = std::numeric_limits<float>::infinity();
     /// The named calls of the clips it plays, as play passes them.
     Event<std::string_view> onMessage;
 
@@ -190,6 +194,7 @@ private:
     /// Of the state's time, which is the first clip's: a mix of clips of other lengths goes round at the pace of
     /// the mixed length, as a walk mixed from standing and striding keeps the stride's cadence.
     float rateOf(State& state);
+    bool withinPoseRange();
 
     const Target& target(const std::string& path);
     void pose(State& state, float time);

@@ -20,12 +20,13 @@ struct Detail {
     int lamps;            ///< The most that light one surface; even.
     float distanceScale;  ///< For draw distances and coarse meshes.
     Filter filter;
+    Filter interfaceFilter;  ///< A software rasteriser pays for each texel it blends, as much over the interface.
 };
 
 inline constexpr Detail kDetails[] = {
-    {Quality::Low, 540, 0, false, false, 2, 0.65f, Filter::Bilinear},
-    {Quality::Medium, 900, 0, true, false, 4, 1, Filter::Bilinear},
-    {Quality::High, 2160, 4, false, true, 6, 1.8f, Filter::Anisotropic},
+    {Quality::Low, 540, 0, false, false, 2, 0.65f, Filter::Bilinear, Filter::Bilinear},
+    {Quality::Medium, 900, 0, true, false, 4, 1, Filter::Bilinear, Filter::Trilinear},
+    {Quality::High, 2160, 4, false, true, 6, 1.8f, Filter::Anisotropic, Filter::Trilinear},
 };
 
 constexpr const Detail& detailAt(Quality quality) {

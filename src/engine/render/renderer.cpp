@@ -50,7 +50,7 @@ public:
         if (const Ref<Camera> main = Camera::main(scene)) flarePass_.draw(scene, main->view(), size);
         Overlay overlay;
         scene.drawOverlay(overlay);
-        overlayPass_.draw(overlay, size);
+        overlayPass_.draw(overlay, size, false, detail.interfaceFilter);
     }
 
     Picture read() const { return screen_->read(); }

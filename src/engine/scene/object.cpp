@@ -15,6 +15,8 @@ Object::Object(Scene& scene, Object* parent, std::string_view objectName)
 
 Object::~Object() {
     // Children and components may look at this object as they go.
+    tearingDown_ = true;
+    found_.clear();
     children_.clear();
     components_.clear();
 }
@@ -122,6 +124,7 @@ void Object::destroy() {
 Component& Object::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     scene_.admit(*component);
+    found_.clear();
     return *components_.emplace_back(std::move(component));
 }
 

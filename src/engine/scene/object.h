@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -81,13 +82,22 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    /// Null if there is none.
+    /// Null if there is none. Each answer is kept until the components change, since the interface and the rules ask
+    /// the same objects for the same kinds every frame.
     template <class T>
     T* tryGet() const {
-        for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        const std::type_info* kind = &typeid(T);
+        if (!tearingDown_) {
+            for (const Found& found : found_) {
+                if (found.kind == kind) return static_cast<T*>(found.component);
+            }
         }
-        return nullptr;
+        T* match = nullptr;
+        for (const auto& component : components_) {
+            if ((match = dynamic_cast<T*>(component.get()))) break;
+        }
+        if (!tearingDown_) found_.push_back({kind, match});
+        return match;
     }
     template <class T>
     Ref<T> get() const {
@@ -179,6 +189,13 @@ private:
     Object* parent_;  ///< Null only for the scene's hidden root.
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// What tryGet found of each kind, null included; emptied whenever a component comes or goes.
+    struct Found {
+        const std::type_info* kind;
+        void* component;
+    };
+    mutable std::vector<Found> found_;
+    bool tearingDown_ = false;  ///< While the destructor runs, when components may ask for ones already gone.
     std::vector<PoseWatcher*> watchers_;
     int layer_ = 0;
     bool activeSelf_ = true;

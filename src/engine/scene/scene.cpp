@@ -146,6 +146,7 @@ void Scene::destroyDoomed() {
         const auto slot = std::ranges::find(siblings, component.get(), &std::unique_ptr<Component>::get);
         const std::unique_ptr<Component> freed = std::move(*slot);
         siblings.erase(slot);
+        component->object().found_.clear();
     }
     for (const Ref<Object>& object : objects) {
         if (object) object->detach();

@@ -17,15 +17,19 @@ T* enabledOn(const Object& object) {
 UiStack::UiStack(std::vector<Canvas*> canvases, Vec2 screenSize) {
     std::ranges::stable_sort(canvases, {}, &Canvas::sortOrder);
     for (const Canvas* canvas : canvases) {
-        if (canvas->enabled()) addTree(canvas->object(), {.clip = {{0, 0}, screenSize}});
+        if (canvas->enabled()) addTree(canvas->object(), {.clip = {{0, 0}, screenSize}}, true);
     }
 }
 
-void UiStack::addTree(const Object& object, Layer inherited) {
+void UiStack::addTree(const Object& object, Layer inherited, bool interactable) {
     if (!object.activeInScene()) return;
+    // What isUsable finds on the way up from a control, worked out once on the way down: a canvas decides for what
+    // lies under it, and a group between that canvas and the control can lock it.
+    if (const auto* canvas = object.tryGet<Canvas>()) interactable = canvas->enabled();
     if (const auto* group = enabledOn<CanvasGroup>(object)) {
         inherited.tint.a *= clamp01(group->alpha);
         inherited.blocksFingers &= group->blocksFingers;
+        interactable &= group->interactable;
     }
 
     inherited.rect = object.tryGet<UiRect>();
@@ -37,20 +41,22 @@ void UiStack::addTree(const Object& object, Layer inherited) {
         const bool seen = !inherited.rect->screenMap().edgeOn();
         Control::Look look;
         if (Control* control = object.tryGet<Control>()) {
-            look = control->look(isUsable(*control));
+            look = control->look(interactable && seen && control->enabled());
             inherited.control = control;
             inherited.tint = inherited.tint * look.tint;
             if (seen) layers_.push_back(inherited);
         }
-        for (const auto& component : object.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->enabled() || !seen) continue;
-            Layer& layer = layers_.emplace_back(inherited);
-            layer.graphic = graphic;
-            layer.glow = look.glow;
+        if (seen) {
+            for (const auto& component : object.components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (!graphic || !graphic->enabled()) continue;
+                Layer& layer = layers_.emplace_back(inherited);
+                layer.graphic = graphic;
+                layer.glow = look.glow;
+            }
         }
     }
-    for (const auto& child : object.children()) addTree(*child, inherited);
+    for (const auto& child : object.children()) addTree(*child, inherited, interactable);
 }
 
 const UiStack::Layer* UiStack::layerAt(Vec2 pixel) const {

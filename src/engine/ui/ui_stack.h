@@ -32,7 +32,7 @@ public:
     Control* controlAt(Vec2 pixel) const;
 
 private:
-    void addTree(const Object& object, Layer inherited);
+    void addTree(const Object& object, Layer inherited, bool interactable);
 
     std::vector<Layer> layers_;
 };

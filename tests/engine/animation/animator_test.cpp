@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
 
@@ -105,6 +106,26 @@ TEST_F(AnimatorTest, StandsStillWhileDisabledOrPausedAndStartsOverWhenShownAgain
     car.setActive(false).setActive(true);
     run(0.1f);
     EXPECT_NEAR(height(), 0.1f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, FarFromTheCameraItKeepsTimeButPosesOnlyOnceTheCameraComesNear) {
+    animator.poseRange = 40;
+    animator.addDefaultState("Rise", rise());
+    run(0.1f);
+    EXPECT_NEAR(height(), 0.1f, 1e-4f);  // without a camera, everything is near
+    Object& eye = scene().add("Eye", {0, 0, 50});
+    eye.add<Camera>();
+    run(0.15f);
+    EXPECT_NEAR(height(), 0.1f, 1e-4f);
+    eye.setPosition({0, 0, 30});
+    run(0.25f);
+    EXPECT_NEAR(height(), 0.5f, 1e-4f);
+    eye.setPosition({0, 0, 50});
+    run(1);  // past the clip's end
+    EXPECT_NEAR(height(), 0.5f, 1e-4f);
+    eye.setPosition({0, 0, 30});
+    run(0.1f);
+    EXPECT_EQ(height(), 1);
 }
 
 TEST_F(AnimatorTest, LeavesItsObjectsAloneOnceTheClipIsOver) {

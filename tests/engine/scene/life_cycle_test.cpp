@@ -56,6 +56,20 @@ TEST_F(LifeCycle, DestroyingTakesEffectAtTheEndOfTheFrameAndEmptiesReferences) {
     EXPECT_TRUE(scene().root().children().empty());
 }
 
+TEST_F(LifeCycle, LookUpsFollowComponentsAsTheyComeAndGo) {
+    Object& a = scene().add("a");
+    EXPECT_EQ(a.tryGet<TickingProbe>(), nullptr);
+    auto& plain = probe(a);
+    auto& ticking = probe<TickingProbe>(a);
+    EXPECT_EQ(a.tryGet<Probe>(), &plain);
+    EXPECT_EQ(a.tryGet<TickingProbe>(), &ticking);
+    frames();
+    plain.destroy();
+    EXPECT_EQ(a.tryGet<Probe>(), &plain);  // until the end of the frame
+    frames();
+    EXPECT_EQ(a.tryGet<Probe>(), &ticking);
+}
+
 TEST_F(LifeCycle, ObjectsMayBeDeactivatedOrReparentedInTheMiddleOfACallback) {
     Object& hidden = scene().add("hidden").setActive(false);
     Object& group = scene().add("group");

@@ -1,5 +1,7 @@
 #include "ui_test.h"
 
+#include "engine/ui/ui_system.h"
+
 namespace kb {
 namespace {
 
@@ -42,6 +44,32 @@ TEST_F(ControlTest, AHeldControlThatGoesOutOfUseIsReleasedAndCannotBePressed) {
         EXPECT_EQ(takeLog(), Log{});
         EXPECT_TRUE(pressableControls(scene()).empty());
     }
+}
+
+TEST_F(ControlTest, TheStackDrawsEachControlAsUsableExactlyWhenItIs) {
+    UiRect& locked = addRect(canvas, "Locked");
+    locked.object().add<CanvasGroup>().interactable = false;
+    Canvas& shut = addCanvas(canvas, "Shut");
+    shut.setEnabled(false);
+    const std::pair<Button*, bool> cases[] = {
+        {&button(canvas, "Free", at(kBottomLeft, {0, 0}, {50, 50})), true},
+        {&button(locked, "Held", at(kBottomLeft, {50, 0}, {50, 50})), false},
+        {&button(addCanvas(locked, "Inner"), "Own", at(kBottomLeft, {100, 0}, {50, 50})), true},
+        {&button(shut, "Off", at(kBottomLeft, {150, 0}, {50, 50})), false},
+        {&button(canvas, "Disabled", at(kBottomLeft, {200, 0}, {50, 50})), false},
+    };
+    cases[4].first->setEnabled(false);
+    frames();
+    for (const auto& [button, usable] : cases) EXPECT_EQ(isUsable(*button), usable) << button->object().name;
+
+    const UiStack stack = scene().system<UiSystem>().stack();
+    int controls = 0;
+    for (const UiStack::Layer& layer : stack.layers()) {
+        if (layer.graphic) continue;
+        ++controls;
+        EXPECT_EQ(layer.tint, layer.control->look(isUsable(*layer.control)).tint) << layer.control->object().name;
+    }
+    EXPECT_GE(controls, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(ControlTest, OnlyTheTopmostIsPressedAndAClearImageStillAnswers) {

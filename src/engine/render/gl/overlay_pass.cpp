@@ -14,7 +14,7 @@ OverlayPass::OverlayPass(Device& device)
     describe(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
 }
 
-void OverlayPass::draw(const Overlay& overlay, glm::ivec2 screenSize, bool additive) {
+void OverlayPass::draw(const Overlay& overlay, glm::ivec2 screenSize, bool additive, Filter filter) {
     corners_.clear();
     for (const Overlay::Batch& batch : overlay.batches) {
         corners_.insert(corners_.end(), batch.corners.begin(), batch.corners.end());
@@ -36,7 +36,7 @@ void OverlayPass::draw(const Overlay& overlay, glm::ivec2 screenSize, bool addit
         Program& program = batch.texture ? textured_ : plain_;
         program.use();
         program.set("uScreenSize", Vec2(screenSize));
-        if (batch.texture) device_.bind(0, *batch.texture, Filter::Trilinear, false);
+        if (batch.texture) device_.bind(0, *batch.texture, filter, false);
         glDrawArrays(GL_TRIANGLES, first, batch.corners.size());
         device_.count(batch.corners.size());
         first += batch.corners.size();

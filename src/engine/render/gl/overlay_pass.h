@@ -12,7 +12,7 @@ public:
     explicit OverlayPass(Device& device);
 
     /// `additive` adds the colours to what is there, as light does, instead of covering it by their alpha.
-    void draw(const Overlay& overlay, glm::ivec2 screenSize, bool additive = false);
+    void draw(const Overlay& overlay, glm::ivec2 screenSize, bool additive = false, Filter filter = Filter::Trilinear);
 
 private:
     Device& device_;
