@@ -121,11 +121,6 @@ void Animator::reset() {
     restoreTargets();
 }
 
-void Animator::setSpeed(float speed) {
-    speed_ = speed;
-    wake();
-}
-
 bool Animator::hasState(std::string_view name) const {
     return std::ranges::find(states_, name, &State::name) != states_.end();
 }
@@ -226,7 +221,7 @@ bool Animator::withinPoseRange() {
 }
 
 float Animator::rateOf(State& state) {
-    const float rate = speed_ * (state.speedParameter.empty() ? 1 : getFloat(state.speedParameter));
+    const float rate = state.speedParameter.empty() ? 1 : getFloat(state.speedParameter);
     if (state.motions.size() == 1) return rate;
     const Mix mix = mixOf(state);
     const float length =

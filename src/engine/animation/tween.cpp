@@ -43,9 +43,6 @@ template <class T>
 T blend(T from, T to, float t) {
     return from + (to - from) * t;
 }
-Color blend(Color from, Color to, float t) {
-    return {blend(from.r, to.r, t), blend(from.g, to.g, t), blend(from.b, to.b, t), blend(from.a, to.a, t)};
-}
 Quat blend(Quat from, Quat to, float t) {
     return glm::slerp(from, to, t);
 }
@@ -119,17 +116,8 @@ Tween& tweenFloat(Object& target, std::function<float()> get, std::function<void
     return tweenValue(target, std::move(get), std::move(set), to, duration);
 }
 
-Tween& tweenColor(Object& target, std::function<Color()> get, std::function<void(Color)> set, Color to,
-                  float duration) {
-    return tweenValue(target, std::move(get), std::move(set), to, duration);
-}
-
 Tween& tweenPosition(Object& target, Vec3 to, float duration) {
     return tweenProperty(target, &Object::position, &Object::setPosition, to, duration);
-}
-
-Tween& tweenLocalPosition(Object& target, Vec3 to, float duration) {
-    return tweenProperty(target, &Object::localPosition, &Object::setLocalPosition, to, duration);
 }
 
 Tween& tweenLocalCoordinate(Object& target, int axis, float to, float duration) {
