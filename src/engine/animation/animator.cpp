@@ -19,6 +19,7 @@ public:
 
     void animate() override {
         // By index, because an animator's events may wake others.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < animators_.size(); ++i) {
             Animator* animator = animators_[i].get();
             if (animator && animator->running()) animator->guarded("animation", [&] { animator->update(); });

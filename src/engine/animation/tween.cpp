@@ -20,7 +20,8 @@ public:
 
     void animate() override {
         const Clock& clock = game_.clock();
-        // Those that a callback starts wait for the next frame.
+        // By index, since a callback may start others; those wait for the next frame.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
             Tween& tween = *tweens_[i];
             if (!tween.target_) tween.kill();
