@@ -53,7 +53,10 @@ TEST(Skids, ASlideLeavesMarksSmokeAndAScreechThatEndWithIt) {
     };
     for (const auto& [car, storedSmoke, smokes] :
          {Case{Car::Accent, 0, true}, Case{Car::G70, 0.6f, true}, Case{Car::G70, 0.05f, false}}) {
-        Drive drive({.car = car, .framesPerSecond = 30, .sound = SoundOutput::Buffer, .prepare = [&](Store& store) {
+        Drive drive({.car = car,
+                     .framesPerSecond = 30,
+                     .sound = SoundOutput::Buffer,
+                     .prepare = [car = car, storedSmoke = storedSmoke](Store& store) {
                          if (storedSmoke != 0) store.set(keys::handling(car)->smoke, storedSmoke);
                      }});
         const Traces traces(drive.play.game.scene());
