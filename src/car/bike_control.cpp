@@ -101,11 +101,10 @@ void BikeControl::ShiftDown() {
     const float now = sceneTime();
     if (now < shiftDelay || (currentGear <= 0 && !NeutralGear)) return;
     bikeSounds.switchGear->play();
-    if (bikeSetting.automaticGear) {
-        --currentGear;
-    } else if (currentGear == 0) {
+    const bool manual = !bikeSetting.automaticGear;
+    if (manual && currentGear == 0) {
         NeutralGear = false;
-    } else if (currentGear == 1) {
+    } else if (manual && currentGear == 1) {
         if (!NeutralGear) {
             NeutralGear = true;
             currentGear = 0;

@@ -5,7 +5,6 @@
 #include "common/settings.h"
 #include "drivescene/gear_swich.h"
 #include "engine/game.h"
-#include "engine/render/particle_system.h"
 
 namespace kb {
 namespace {

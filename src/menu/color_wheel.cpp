@@ -73,7 +73,7 @@ void ColorWheelAnim::PlayForward(const List<Ref<Object>>& swatches) {
     for (const Ref<Object>& swatch : swatches) tweenLocalScale(*swatch, Vec3(1), 0);
 }
 
-void ColorWheelAnim::PlayBackward(const List<Ref<Object>>& swatches, std::function<void()> done) {
+void ColorWheelAnim::PlayBackward(const List<Ref<Object>>& swatches, const std::function<void()>& done) {
     for (const Ref<Object>& swatch : swatches) {
         Tween& tween = tweenLocalScale(*swatch, kZero, 0);
         if (&swatch == &swatches.back()) tween.onComplete(done);

@@ -48,7 +48,7 @@ public:
     static void SetBeginState(const List<Ref<Object>>& swatches);
     static void PlayForward(const List<Ref<Object>>& swatches);
     /// `done` runs once the last swatch has gone.
-    static void PlayBackward(const List<Ref<Object>>& swatches, std::function<void()> done);
+    static void PlayBackward(const List<Ref<Object>>& swatches, const std::function<void()>& done);
 };
 
 }  // namespace kb

@@ -54,11 +54,13 @@ void LightFlare::ExplodeEvent(bool on) {
 
 void LightFlare::fly(int i, Vec3 to, float delay, Ease x, Ease y, Ease z, std::function<void()> landed) {
     Object& flare = *children[i];
-    const Ease eases[] = {x, y, z};
-    for (int axis = 0; axis < 3; ++axis) {
-        Tween& tween = tweenLocalCoordinate(flare, axis, to[axis], kFlight).after(delay).ease(eases[axis]);
-        if (axis == 1 && landed) tween.onComplete(std::move(landed));
-    }
+    const auto flight = [&](int axis, Ease ease) -> Tween& {
+        return tweenLocalCoordinate(flare, axis, to[axis], kFlight).after(delay).ease(ease);
+    };
+    flight(0, x);
+    Tween& height = flight(1, y);
+    flight(2, z);
+    if (landed) height.onComplete(std::move(landed));
 }
 
 void LightFlare::TurnOn() {

@@ -2,7 +2,6 @@
 
 #include "common/paint.h"
 #include "common/settings.h"
-#include "engine/game.h"
 #include "menu/demo_manager.h"
 
 namespace kb {

@@ -136,12 +136,10 @@ void Ovra_HovercraftController::Engine() {
         const float thrust = motorTorque * std::clamp(gasInput, -0.25f, 1.0f) * valueAt(engineTorqueCurve, speed);
         const bool reverse = car.gearRwork == 1;
         float along = 0;
-        if (car.breakon != 1) {
+        if (car.breakon != 1 || (forward < -kBrakingThrust && reverse)) {
             along = 1;
         } else if (forward > kBrakingThrust && !reverse) {
             along = -1;
-        } else if (forward < -kBrakingThrust && reverse) {
-            along = 1;
         }
         if (along != 0) body.addForceAt(self.forward() * (along * thrust), COM->position());
     }

@@ -47,7 +47,7 @@ TEST_F(SceneryKit, ABlockOfAnySizeKeepsItsBuildingsOffThePavement) {
     for (const District district : {District::Shopping, District::Business, District::Estate, District::Villas}) {
         for (const Vec2 size : {Vec2(110, 110), Vec2(35, 90), Vec2(90, 35), Vec2(12, 12)}) {
             const Vec2 corner(130.0f * blocks.size(), 0);
-            fillBlock(scenery, blocks.emplace_back(corner, corner + size), 0, district);
+            fillBlock(scenery, blocks.emplace_back(Rect{corner, corner + size}), 0, district);
         }
     }
     scenery.finish();

@@ -58,6 +58,7 @@ TEST_F(CityZones, TheViewIsShortAndTheTrafficRunsInTownAndTheChildrenShowNearThe
     // And it goes on where it was.
     const std::vector<AICAR*> cars = scene.root().getAllBelow<AICAR>();
     std::vector<Vec3> before;
+    before.reserve(cars.size());
     for (const AICAR* car : cars) before.push_back(car->object().position());
     drive.play.wait(5);
     float furthest = 0;

@@ -5,11 +5,11 @@
 #include "common/layers.h"
 #include "common/scene_names.h"
 #include "common/tags.h"
+#include "content/city/city_plan.h"
 #include "engine/audio/audio.h"
+#include "engine/render/skid_marks.h"
 #include "engine/ui/widgets.h"
-#include "harness/city_tour.h"
 #include "presentation/idle_skid_mesh.h"
-#include "presentation/skid_quads.h"
 #include "presentation/wheel_skidmarks.h"
 #include "support/drive_test.h"
 #include "support/game_test.h"
@@ -53,7 +53,10 @@ TEST(Skids, ASlideLeavesMarksSmokeAndAScreechThatEndWithIt) {
     };
     for (const auto& [car, storedSmoke, smokes] :
          {Case{Car::Accent, 0, true}, Case{Car::G70, 0.6f, true}, Case{Car::G70, 0.05f, false}}) {
-        Drive drive({.car = car, .framesPerSecond = 30, .sound = SoundOutput::Buffer, .prepare = [&](Store& store) {
+        Drive drive({.car = car,
+                     .framesPerSecond = 30,
+                     .sound = SoundOutput::Buffer,
+                     .prepare = [car = car, storedSmoke = storedSmoke](Store& store) {
                          if (storedSmoke != 0) store.set(keys::handling(car)->smoke, storedSmoke);
                      }});
         const Traces traces(drive.play.game.scene());

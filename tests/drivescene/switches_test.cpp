@@ -62,7 +62,7 @@ TEST_F(Switches, AFlickOffAndOnLeavesOneEvenBlink) {
         play.frame();
         litFrames += hub->leftIndicators.lit[0]->activeSelf();
     }
-    EXPECT_NEAR(litFrames, kFrames / 2, 15);
+    EXPECT_NEAR(litFrames, kFrames / 2.0, 15);
 }
 
 TEST_F(Switches, LampsThatDoubleAsIndicatorsComeBackAfterwards) {

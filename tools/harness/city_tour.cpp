@@ -111,7 +111,7 @@ float driveLawfully(Playtest& play, TestDriver& driver, const Carriageway& first
         const Route route(path);
         const Vec3 junction = way->to.centre();
 
-        const auto watch = [&](Intent& intent) {
+        const auto watch = [&, line = line](Intent& intent) {
             seconds -= play.frameTime();
             intent.finished = seconds <= 0;
             intent.speed = way->road.schoolZone ? kSchoolSpeed : kTownSpeed;

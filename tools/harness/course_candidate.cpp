@@ -70,7 +70,7 @@ bool CourseCandidate::asked(CourseStep::Number step) {
 bool CourseCandidate::answerUntil(CourseStep::Number last) {
     using namespace CourseStep;
     const auto flick = [this](const Telltale& telltale) { return [this, &telltale] { hands_.flick(telltale); }; };
-    const auto thenRest = [this](std::function<void()> action) {
+    const auto thenRest = [this](const std::function<void()>& action) {
         return [this, action] {
             action();
             hands_.press(Pedal::None);

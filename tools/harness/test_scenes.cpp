@@ -26,7 +26,8 @@ void addTestScenes(Game& game) {
                                                                      {kHighwayRegion, regions::kHighway},
                                                                      {kGroundsRegion, regions::kGrounds}};
     for (const auto& [scene, region] : regions)
-        game.scenes().add(std::string(scene), [region](Scene& into) { return buildRegionAlone(into, region); });
+        game.scenes().add(std::string(scene),
+                          [region = region](Scene& into) { return buildRegionAlone(into, region); });
     game.scenes().add(std::string(kSeasideYard), buildSeasideYard);
     game.scenes().add(std::string(kRailwayYard), buildRailwayYard);
     game.scenes().add(std::string(kServicesYard), buildServicesYard);

@@ -68,7 +68,7 @@ int play(const Settings& settings, std::istream& script) {
 }  // namespace
 }  // namespace kb
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     const auto settings = kb::parse(std::span(arguments, count).subspan(1));
     if (!settings) {
         std::cerr << kb::kUsage << '\n';
@@ -79,4 +79,7 @@ int main(int count, char** arguments) {
     if (script) return kb::play(*settings, script);
     std::cerr << "cannot read " << settings->script << '\n';
     return 2;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -3,7 +3,6 @@
 // A view is front, rear, side, top, inside, open or open-rear (every moving part open), or lit (every lamp). A car is
 // its index, or t0, t1 ... for a kind of traffic; without any, all 21 are taken.
 
-#include <ranges>
 #include <span>
 
 #include <fmt/core.h>
@@ -80,8 +79,11 @@ int run(std::span<char*> arguments) {
     game.setQuality(Quality::High);
     std::vector<Picture> tiles;
     for (const std::string& car : cars) {
-        for (const auto view : std::views::split(std::string_view(arguments[3]), ',')) {
-            tiles.push_back(photograph(game, car, std::string_view(view.begin(), view.end())));
+        for (std::string_view list = arguments[3];;) {
+            const std::size_t comma = list.find(',');
+            tiles.push_back(photograph(game, car, list.substr(0, comma)));
+            if (comma == std::string_view::npos) break;
+            list.remove_prefix(comma + 1);
         }
     }
 

@@ -3,7 +3,6 @@
 #include "content/city/city_scenery.h"
 #include "content/roads/paving.h"
 #include "content/scenery/buildings.h"
-#include "content/scenery/furniture.h"
 #include "content/scenery/shapes.h"
 #include "content/sounds/effects.h"
 #include "content/streets/street_frontage.h"

@@ -1,6 +1,5 @@
 #include "content/city/test_city.h"
 
-#include "car/car_controller.h"
 #include "common/play_mode.h"
 #include "common/settings.h"
 #include "content/city/city_scenery.h"

@@ -387,7 +387,7 @@ DriverOnFoot addDriverOnFoot(Object& parent, std::string_view name, const Pose& 
 Figure addSeatedDriver(Object& parent, std::string_view name, const Pose& seat, Driver who, Object& wheel, float rim) {
     const Build build = buildOf(who);
     const Vec3 feet = seat.position + seat.rotation * Vec3(0, -build.hipHeight, 0);
-    const Figure figure = addFigure(parent, name, {feet, seat.rotation}, build, outfitOf(who));
+    Figure figure = addFigure(parent, name, {feet, seat.rotation}, build, outfitOf(who));
     // Each grip a little on the driver's side of the rim, the fingers round it.
     std::array<Ref<Object>, 2> grips;
     for (const float side : {-1.0f, 1.0f}) {

@@ -200,8 +200,10 @@ Figure addFigure(Object& parent, std::string_view name, const Pose& pose, const 
 
 std::string bonePath(const Figure& figure, Bone bone) {
     std::string path;
-    for (const Object* at = figure.bones[bone].get(); at && at != figure.root.get(); at = at->parent())
-        path = path.empty() ? at->name : at->name + "/" + path;
+    for (const Object* at = figure.bones[bone].get(); at && at != figure.root.get(); at = at->parent()) {
+        if (!path.empty()) path.insert(0, "/");
+        path.insert(0, at->name);
+    }
     return path;
 }
 

@@ -104,8 +104,8 @@ void addThrottle(UiParent panel, BikeCamera& bike) {
 }
 
 /// A switch held for as long as a finger or its key is on it, lit meanwhile.
-Button& addHeldSwitch(UiParent parent, std::string_view name, const Place& place, Sprite off, Sprite on, Key key,
-                      std::string legend) {
+Button& addHeldSwitch(UiParent parent, std::string_view name, const Place& place, const Sprite& off, const Sprite& on,
+                      Key key, std::string legend) {
     Button& button = addSwitch(parent, name, place, off, Key::None);
     button.object().add<KeyHold>(key);
     addKeyLegend(button, std::move(legend));

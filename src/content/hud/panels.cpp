@@ -39,7 +39,7 @@ struct Choice {
 
 /// Two choices in a row, of which the first is on.
 template <class Owner>
-void addEitherOr(GearSwich& hub, float y, std::string caption, Owner& owner, const Choice<Owner> (&choices)[2]) {
+void addEitherOr(GearSwich& hub, float y, const std::string& caption, Owner& owner, const Choice<Owner> (&choices)[2]) {
     auto& group = hub.Panel->add<ToggleGroup>();
     for (const int side : {0, 1}) {
         const float x = kOptionX + (kOptionWidth - kChoiceSize.x) / 2 - (side == 0 ? kChoiceSize.x + 8 : 0);

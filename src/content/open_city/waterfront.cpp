@@ -8,7 +8,6 @@
 #include "content/scenery/furniture.h"
 #include "content/scenery/ground.h"
 #include "content/scenery/shapes.h"
-#include "content/streets/kerb_lines.h"
 #include "content/streets/street_surfaces.h"
 
 namespace kb::open_city {

@@ -4,8 +4,6 @@
 #include "content/course/builders.h"
 #include "content/regions/country_road.h"
 #include "content/regions/regions.h"
-#include "content/roads/markings.h"
-#include "content/scenery/barriers.h"
 #include "content/scenery/furniture.h"
 #include "content/world/world_map.h"
 

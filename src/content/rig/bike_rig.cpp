@@ -14,7 +14,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "engine/render/sprites.h"
 #include "engine/scene/assets.h"
 #include "menu/scene_moves.h"
 #include "presentation/police_lights.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "common/car_index.h"
 #include "content/rig/rig_parts.h"
 #include "content/sounds/effects.h"
 #include "drivescene/gear_swich.h"

@@ -8,7 +8,6 @@
 #include "content/onfoot/character_rig.h"
 #include "drivescene/gear_swich.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/game.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"

@@ -5,7 +5,6 @@
 #include "content/hud/hud_kit.h"
 #include "content/hud/hud_layout.h"
 #include "content/road_test/test_builders.h"
-#include "content/sounds/effects.h"
 #include "engine/audio/voice.h"
 #include "engine/game.h"
 #include "engine/platform/locale.h"

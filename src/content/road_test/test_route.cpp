@@ -45,7 +45,7 @@ TestRoute::TestRoute(const StreetNetwork& streets) {
     float begin = way->open().from;
     int lane = way->lanes();
     for (const Instruction::Code turn : kTurns) {
-        const Stage& stage = stages.emplace_back(*way, turn, begin, lane);
+        const Stage& stage = stages.emplace_back(Stage{*way, turn, begin, lane});
         if (turn == TurnAround) {
             begin = way->length() - way->uTurnWindow().from + kRoomToStraighten;
             way = &way->opposite();

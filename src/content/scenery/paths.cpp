@@ -1,5 +1,7 @@
 #include "content/scenery/paths.h"
 
+#include <algorithm>
+
 namespace kb::paths {
 namespace {
 
@@ -116,6 +118,7 @@ std::vector<Pose> every(const Path& path, float spacing) {
     const float total = lengthOf(path);
     const int count = static_cast<int>(std::round(total / spacing));
     std::vector<Pose> poses;
+    poses.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) poses.push_back(poseAt(path, total * (i + 0.5f) / count));
     return poses;
 }

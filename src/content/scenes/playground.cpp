@@ -19,7 +19,6 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "menu/gifts.h"
-#include "presentation/hovercraft_kit.h"
 
 namespace kb {
 namespace {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "content/sounds/recipes.h"
@@ -16,7 +17,9 @@ SharedClip cachedClip(Assets& assets, std::string_view name, float seconds, std:
 }
 
 Wave knock(std::initializer_list<Mode> modes) {
-    const float seconds = kRingTime * std::ranges::max(modes, {}, &Mode::decayTime).decayTime;
+    float longest = 0;
+    for (const Mode& mode : modes) longest = std::max(longest, mode.decayTime);
+    const float seconds = kRingTime * longest;
     Wave sound(seconds);
     for (const auto& [frequency, decayTime, gain] : modes) {
         Wave burst = Wave::noise(seconds, static_cast<std::uint64_t>(frequency));

@@ -1,7 +1,6 @@
 #include "content/streets/street_frontage.h"
 
 #include "content/roads/paving.h"
-#include "content/scenery/furniture.h"
 #include "content/streets/kerb_lines.h"
 #include "content/streets/street_surfaces.h"
 

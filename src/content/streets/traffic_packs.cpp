@@ -105,8 +105,8 @@ private:
 
 /// A zone across the lanes of a ring road, short of a T-junction, that brings the packs to the blocks either side of
 /// the way into town. From there they are far out of sight, and so is wherever they were.
-void addEntry(Object& parent, const Carriageway& way, std::span<const Place> places, Vec3 half, Ref<Object> packX,
-              Ref<Object> packY) {
+void addEntry(Object& parent, const Carriageway& way, std::span<const Place> places, Vec3 half,
+              const Ref<Object>& packX, const Ref<Object>& packY) {
     const Junction& tee = way.to;
     const Carriageway& inwards = *tee.arm(tee.stem()).out;
     const Vec3 into = normalize(inwards.to.centre() - tee.centre());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "content/streets/street_network.h"
 
 // Traffic sees only straight ahead, so it cannot merge. Its routes therefore never change lanes, and no two streams
@@ -16,7 +18,10 @@ struct RouteLeg {
     /// The lane that it is in at the stop line.
     int lastLane() const { return turn == Instruction::Left && way->turnLane() ? Carriageway::kTurnLane : lane; }
     const Carriageway& nextWay() const;
-    auto operator<=>(const RouteLeg&) const = default;
+    /// Any order, for a map.
+    bool operator<(const RouteLeg& other) const {
+        return std::tie(way, lane, turn) < std::tie(other.way, other.lane, other.turn);
+    }
 };
 /// Closed: the last leg leads into the first.
 using TrafficRoute = std::vector<RouteLeg>;

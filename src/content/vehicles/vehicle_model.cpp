@@ -46,7 +46,7 @@ Object& objectAt(Object& root, std::string_view path) {
     return objectAt(root, path.substr(0, slash)).addChild(path.substr(slash + 1));
 }
 
-VehicleModel addModel(Object& parent, std::shared_ptr<const VehiclePlan> plan, Color paint) {
+VehicleModel addModel(Object& parent, const std::shared_ptr<const VehiclePlan>& plan, Color paint) {
     Assets& assets = parent.scene().game().assets();
     constexpr Color kDimRed = rgb(0xa30f16), kDimWhite = rgb(0x8f9399);
     VehicleModel model{.body = parent.addChild("Model"),

@@ -7,7 +7,6 @@
 #include "content/scenery/ground.h"
 #include "content/scenery/paths.h"
 #include "content/scenery/shapes.h"
-#include "content/streets/street_surfaces.h"
 #include "content/world/site_kit.h"
 #include "content/world/world_map.h"
 

@@ -2,9 +2,6 @@
 // park's gate, to the promenade above the beach and to a lookout. The sea beyond the beach runs on to the horizon.
 
 #include "content/pickups/pickups.h"
-#include "content/roads/paving.h"
-#include "content/scenery/backdrop.h"
-#include "content/scenery/barriers.h"
 #include "content/scenery/furniture.h"
 #include "content/scenery/ground.h"
 #include "content/scenery/plants.h"

@@ -6,7 +6,6 @@
 #include "content/scenery/ground.h"
 #include "content/scenery/shapes.h"
 #include "content/scenery/signs.h"
-#include "content/scenery/textures.h"
 #include "content/world/seaside_parts.h"
 #include "engine/render/light.h"
 #include "world/zones/day_night.h"

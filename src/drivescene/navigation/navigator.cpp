@@ -93,6 +93,7 @@ void Navigator::takeResult() {
 Ref<NavigatorCrossRoadPoint> Navigator::GetNearestCrossRoadPointToUIPosition(Vec2 position, bool checkObstacles) const {
     // Nearest first, since the obstacle test costs far more than sorting.
     std::vector<std::pair<float, int>> order;
+    order.reserve(navigatorPoints.size());
     for (int id = 0; id < navigatorPoints.count(); ++id) {
         order.emplace_back(distance(position, navigatorPoints[id]->anchoredPosition), id);
     }

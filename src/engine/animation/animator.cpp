@@ -19,6 +19,7 @@ public:
 
     void animate() override {
         // By index, because an animator's events may wake others.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < animators_.size(); ++i) {
             Animator* animator = animators_[i].get();
             if (animator && animator->running()) animator->guarded("animation", [&] { animator->update(); });
@@ -121,11 +122,6 @@ void Animator::reset() {
     restoreTargets();
 }
 
-void Animator::setSpeed(float speed) {
-    speed_ = speed;
-    wake();
-}
-
 bool Animator::hasState(std::string_view name) const {
     return std::ranges::find(states_, name, &State::name) != states_.end();
 }
@@ -226,7 +222,7 @@ bool Animator::withinPoseRange() {
 }
 
 float Animator::rateOf(State& state) {
-    const float rate = speed_ * (state.speedParameter.empty() ? 1 : getFloat(state.speedParameter));
+    const float rate = state.speedParameter.empty() ? 1 : getFloat(state.speedParameter);
     if (state.motions.size() == 1) return rate;
     const Mix mix = mixOf(state);
     const float length =

@@ -105,9 +105,6 @@ public:
     /// Puts the objects back as they were built, clears the parameters and returns to the default state.
     void reset();
 
-    float speed() const { return speed_; }
-    void setSpeed(float speed);
-
     bool hasState(std::string_view name) const;
     /// Empty if there is none.
     std::string_view state() const;
@@ -235,7 +232,6 @@ private:
     bool travels_ = false;                 ///< Some clip has travel.
     Vec3 delta_ = kZero;
     float time_ = 0;
-    float speed_ = 1;
     unsigned entryCount_ = 0;  ///< Shows whether an event has changed the state under our feet.
     bool atEntry_ = false;     ///< No time has passed in this state yet.
     bool busy_ = false;

@@ -20,7 +20,8 @@ public:
 
     void animate() override {
         const Clock& clock = game_.clock();
-        // Those that a callback starts wait for the next frame.
+        // By index, since a callback may start others; those wait for the next frame.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
             Tween& tween = *tweens_[i];
             if (!tween.target_) tween.kill();
@@ -42,9 +43,6 @@ namespace {
 template <class T>
 T blend(T from, T to, float t) {
     return from + (to - from) * t;
-}
-Color blend(Color from, Color to, float t) {
-    return {blend(from.r, to.r, t), blend(from.g, to.g, t), blend(from.b, to.b, t), blend(from.a, to.a, t)};
 }
 Quat blend(Quat from, Quat to, float t) {
     return glm::slerp(from, to, t);
@@ -119,17 +117,8 @@ Tween& tweenFloat(Object& target, std::function<float()> get, std::function<void
     return tweenValue(target, std::move(get), std::move(set), to, duration);
 }
 
-Tween& tweenColor(Object& target, std::function<Color()> get, std::function<void(Color)> set, Color to,
-                  float duration) {
-    return tweenValue(target, std::move(get), std::move(set), to, duration);
-}
-
 Tween& tweenPosition(Object& target, Vec3 to, float duration) {
     return tweenProperty(target, &Object::position, &Object::setPosition, to, duration);
-}
-
-Tween& tweenLocalPosition(Object& target, Vec3 to, float duration) {
-    return tweenProperty(target, &Object::localPosition, &Object::setLocalPosition, to, duration);
 }
 
 Tween& tweenLocalCoordinate(Object& target, int axis, float to, float duration) {

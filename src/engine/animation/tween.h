@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/animation/easing.h"
-#include "engine/math/color.h"
+#include "engine/math/math.h"
 #include "engine/scene/ref.h"
 
 namespace kb {
@@ -64,10 +64,8 @@ private:
 
 /// Any value through a getter and a setter; the tween lives no longer than `target`.
 Tween& tweenFloat(Object& target, std::function<float()> get, std::function<void(float)> set, float to, float duration);
-Tween& tweenColor(Object& target, std::function<Color()> get, std::function<void(Color)> set, Color to, float duration);
 
 Tween& tweenPosition(Object& target, Vec3 to, float duration);
-Tween& tweenLocalPosition(Object& target, Vec3 to, float duration);
 /// One coordinate (0 is x, 1 y, 2 z), leaving the other two to tweens of their own.
 Tween& tweenLocalCoordinate(Object& target, int axis, float to, float duration);
 /// By the shortest way.

@@ -1,5 +1,6 @@
 #include "engine/audio/voice.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -71,7 +72,8 @@ Wave readWithin(float seconds, const std::string& text, const Voice& voice, floa
 }  // namespace
 
 std::span<const Voice> voicesFor(std::string_view culture) {
-    return std::ranges::equal_range(kVoices, culture, {}, &Voice::culture);
+    const auto first = std::ranges::lower_bound(kVoices, culture, {}, &Voice::culture);
+    return {first, std::ranges::upper_bound(first, kVoices.end(), culture, {}, &Voice::culture)};
 }
 
 SharedClip spokenClip(std::string text, const Voice& voice, float rate, float pitch) {

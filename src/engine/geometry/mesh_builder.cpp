@@ -29,12 +29,6 @@ MeshBuilder& MeshBuilder::color(Color color) {
     return *this;
 }
 
-void MeshBuilder::bothSides(const std::function<void()>& shape) {
-    shape();
-    const Placement mirror = at(kZero, kNoRotation, {-1, 1, 1});
-    shape();
-}
-
 std::uint32_t MeshBuilder::vertex(Vec3 position, Vec3 normal, Vec2 uv) {
     const Vec3 facing = normalized(normalMatrix_ * normal);
     vertices_.push_back({transformPoint(matrix_, position), facing == kZero ? kUp : facing, uv, color_});
@@ -80,23 +74,6 @@ MeshBuilder& MeshBuilder::polygon(const Path& corners) {
     for (const Vec3 corner : corners) vertex(corner, normal, flat.emplace_back(toPlane * corner));
     for (const auto& [a, b, c] : triangulate(flat)) face(first + a, first + b, first + c);
     return *this;
-}
-
-MeshBuilder& MeshBuilder::append(const Mesh& mesh) {
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    for (const Vertex& source : mesh.vertices()) {
-        vertex(source.position, source.normal, source.uv);
-        vertices_.back().color = source.color.color() * color_;
-    }
-    const int firstSlot = slot_;
-    for (std::size_t index = 0; index < mesh.slots().size(); ++index) {
-        slot(firstSlot + static_cast<int>(index));
-        const Mesh::Indices& corners = mesh.slots()[index];
-        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-            face(first + corners[i], first + corners[i + 1], first + corners[i + 2]);
-        }
-    }
-    return slot(firstSlot);
 }
 
 MeshPtr MeshBuilder::build() {

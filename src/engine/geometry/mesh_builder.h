@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -40,8 +39,6 @@ public:
     Placement at(Vec3 position, Quat rotation = kNoRotation, Vec3 scale = kOne) {
         return {*this, compose(position, rotation, scale)};
     }
-    /// Builds a shape as it is and once more mirrored in x.
-    void bothSides(const std::function<void()>& shape);
 
     // Single faces. Corners run clockwise as seen from the front.
 
@@ -77,9 +74,6 @@ public:
     /// Carries a section along a path, looking along it with the section's y kept towards `up`; corners are mitred.
     MeshBuilder& sweep(const Outline& section, const Path& path, const SurfaceOptions& options = {}, Vec3 up = kUp);
     MeshBuilder& tube(const Path& path, float radius, int sides = 6);
-
-    /// Adds a finished mesh, tinted by the current colour; its slots count up from the current one.
-    MeshBuilder& append(const Mesh& mesh);
 
     /// Everything so far, for touching up: baked shading, texture coordinates, bends.
     std::vector<Vertex>& vertices() { return vertices_; }

@@ -164,6 +164,7 @@ void PhysicsWorld::reportContacts() {
 
     std::map<IdPair, Collision> touches = contacts_->touches();
     std::vector<IdPair> owners;
+    owners.reserve(touches.size());
     for (const auto& [pair, collision] : touches) owners.push_back(pair);
 
     for (const auto& [pair, phase] : contactLog_->update(std::move(owners))) {

@@ -4,10 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include <SDL_sensor.h>
+
 #include "engine/game.h"
 
 union SDL_Event;
-struct _SDL_Sensor;
 
 namespace kb {
 
@@ -33,7 +34,7 @@ private:
     Vec2 pixel(int x, int y) const;
 
     Game& game_;
-    _SDL_Sensor* accelerometer_ = nullptr;
+    SDL_Sensor* accelerometer_ = nullptr;
     std::vector<std::int64_t> fingers_;  ///< The device's id of each finger so far; the index is the engine's.
 };
 

@@ -56,10 +56,6 @@ void Material::setColor(std::string_view property, Color value) {
     field(*this, kColors, property) = value;
 }
 
-float Material::number(std::string_view property) const {
-    return field(*this, kNumbers, property);
-}
-
 void Material::setNumber(std::string_view property, float value) {
     field(*this, kNumbers, property) = value;
 }

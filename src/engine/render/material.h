@@ -63,7 +63,6 @@ struct Material {
     // The same properties by name. A name that is not of that type throws Miss.
     Color color(std::string_view property) const;
     void setColor(std::string_view property, Color value);
-    float number(std::string_view property) const;
     void setNumber(std::string_view property, float value);
     void setVector(std::string_view property, Vec3 value);
     void setTexture(std::string_view property, TexturePtr value);

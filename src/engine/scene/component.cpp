@@ -36,14 +36,6 @@ void Component::cancelTimedCall(std::string_view name) {
     scene().timedCalls_.cancel(*this, name);
 }
 
-void Component::cancelTimedCalls() {
-    scene().timedCalls_.cancelAll(*this);
-}
-
-bool Component::hasTimedCall(std::string_view name) const {
-    return scene().timedCalls_.pending(*this, name);
-}
-
 void Component::startRoutine(Routine routine, std::string_view name) {
     if (object_->activeInScene()) scene().routines_.start(*this, name, std::move(routine));
 }

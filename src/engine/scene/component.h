@@ -46,8 +46,6 @@ public:
         schedule(name, delay, period, [owner = static_cast<Owner*>(this), member] { (owner->*member)(); });
     }
     void cancelTimedCall(std::string_view name);
-    void cancelTimedCalls();
-    bool hasTimedCall(std::string_view name) const;
 
     /// Runs the routine up to its first wait at once. It stops when the object is deactivated, but not when this
     /// component is disabled; on an inactive object it does not start.

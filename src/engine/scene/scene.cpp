@@ -65,6 +65,8 @@ void Scene::frame() {
 }
 
 void Scene::drawOverlay(Overlay& overlay) {
+    // By index, as in runSystems: a system comes into being the first time that anything asks for it.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->drawOverlay(overlay);
 }
 
@@ -116,6 +118,7 @@ void Scene::tick(Component::Tick tick, std::string_view callback, void (Componen
 void Scene::runSystems(void (SceneSystem::*hook)()) {
     startNewcomers();
     // By index, because a system's callbacks may bring another system into being.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < systems_.size(); ++i) (*systems_[i].second.*hook)();
 }
 

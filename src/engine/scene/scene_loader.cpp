@@ -60,7 +60,7 @@ std::shared_ptr<const LoadProgress> SceneLoader::loadAsync(std::string_view name
 
 SceneLoader::Request& SceneLoader::replaceRequest(const Recipe& recipe) {
     if (request_) request_->progress->done = true;
-    request_ = std::make_unique<Request>(recipe);
+    request_ = std::make_unique<Request>(Request{.recipe = recipe});
     return *request_;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/scene/timed_calls.h"
 
-#include <algorithm>
 #include <queue>
 
 namespace kb {
@@ -14,17 +13,6 @@ void TimedCalls::cancel(const Component& owner, std::string_view name) {
     for (Call& call : calls_) {
         if (call.owner.get() == &owner && call.name == name) call.owner = {};
     }
-}
-
-void TimedCalls::cancelAll(const Component& owner) {
-    for (Call& call : calls_) {
-        if (call.owner.get() == &owner) call.owner = {};
-    }
-}
-
-bool TimedCalls::pending(const Component& owner, std::string_view name) const {
-    return std::ranges::any_of(calls_,
-                               [&](const Call& call) { return call.owner.get() == &owner && call.name == name; });
 }
 
 void TimedCalls::run() {

@@ -19,8 +19,6 @@ public:
     /// A period of 0 calls once.
     void add(Component& owner, std::string_view name, float delay, float period, std::function<void()> call);
     void cancel(const Component& owner, std::string_view name);
-    void cancelAll(const Component& owner);
-    bool pending(const Component& owner, std::string_view name) const;
 
     /// Makes the calls that are due, earliest first. One that they add waits for the next frame at least.
     void run();

@@ -11,6 +11,7 @@ Vec2 stepTowards(Vec2 from, Vec2 to, float maxStep) {
 
 std::vector<Key> keysIn(const std::vector<KeyPush::Push>& pushes) {
     std::vector<Key> keys;
+    keys.reserve(pushes.size());
     for (const KeyPush::Push& push : pushes) keys.push_back(push.key);
     return keys;
 }

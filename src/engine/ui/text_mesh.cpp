@@ -40,11 +40,6 @@ void TextMesh::setText(std::string text) {
     build();
 }
 
-void TextMesh::setStyle(const TextMeshStyle& style) {
-    style_ = style;
-    build();
-}
-
 MeshRenderer& TextMesh::renderer() const {
     return *renderer_;
 }

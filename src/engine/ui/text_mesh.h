@@ -25,7 +25,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const TextMeshStyle& style() const { return style_; }
-    void setStyle(const TextMeshStyle& style);
     MeshRenderer& renderer() const;
 
 private:

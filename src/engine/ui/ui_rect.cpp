@@ -46,10 +46,6 @@ void UiRect::setAnchors(Vec2 min, Vec2 max) {
     setPlace({min, max, place_.pivot, anchoredPosition(), place_.size});
 }
 
-void UiRect::setPivot(Vec2 pivot) {
-    setPlace({place_.anchorMin, place_.anchorMax, pivot, anchoredPosition(), place_.size});
-}
-
 void UiRect::setSize(Vec2 size) {
     Place resized = place();
     resized.size = size - anchorSpan().size();

@@ -22,7 +22,6 @@ public:
     void setAnchoredPosition(Vec2 position);
     /// These two keep the anchored position, and so move the rectangle.
     void setAnchors(Vec2 min, Vec2 max);
-    void setPivot(Vec2 pivot);
     Vec2 pivot() const { return place_.pivot; }
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);

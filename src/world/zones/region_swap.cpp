@@ -39,7 +39,7 @@ void RegionBoundary::resume(Object& panel, std::string_view button) {
     game().audio().setPaused(false);
 }
 
-void RegionBoundary::unload(Ref<Object> region) {
+void RegionBoundary::unload(const Ref<Object>& region) {
     if (region) region->destroy();
 }
 

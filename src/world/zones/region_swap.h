@@ -33,7 +33,7 @@ protected:
     void resume(std::string_view button) { resume(panel(), button); }
     void resume(Object& panel, std::string_view button);
     /// Destroys a region's copy; what only it used is freed before the next is brought in.
-    void unload(Ref<Object> region);
+    void unload(const Ref<Object>& region);
     void unloadCity();
     /// In the next frame, once what was destroyed has gone: a copy of the template, kept in `into`; then the panel
     /// goes and the drive goes on.

@@ -94,6 +94,7 @@ TEST_F(RaycastTest, RaysCastTogetherStrikeWhatEachStrikesAlone) {
         const Vec3 middle(random.range(-6, 6), random.range(1, 3), random.range(-6, 6));
         const Vec3 down = normalized(Vec3(random.range(-0.3f, 0.3f), -1, random.range(-0.3f, 0.3f)));
         std::vector<Vec3> origins;
+        origins.reserve(4);
         for (int corner = 0; corner < 4; ++corner) {
             origins.push_back(middle + Vec3(random.range(-1.5f, 1.5f), random.range(-0.2f, 0.2f), random.range(-2, 2)));
         }

@@ -140,7 +140,7 @@ TEST_F(DrawingTest, DecalsCoverTheGroundAndEachOtherInOrderFarFromTheOrigin) {
     const Vec3 far(900, 0, 900);
     camera.object().setPosition(far + Vec3(0, 1.5f, 0)).setRotation(euler(2, 31, 0));
     camera.fieldOfView = 3;
-    const auto lay = [&](MaterialPtr material, float halfSide, float yaw) {
+    const auto lay = [&](const MaterialPtr& material, float halfSide, float yaw) {
         material->shading = Shading::Unlit;
         material->fogged = false;
         addSquare(far, material, halfSide).object().setRotation(euler(90, yaw, 0));

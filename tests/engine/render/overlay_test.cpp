@@ -12,8 +12,8 @@ struct Painter : SceneSystem {
     void drawOverlay(Overlay& overlay) override { overlay.batches = batches; }
 
     /// Covers the screen, but for the clip.
-    void fill(Color color, TexturePtr texture, Rect clip) {
-        Overlay::Batch& batch = batches.emplace_back(std::move(texture), clip);
+    void fill(Color color, const TexturePtr& texture, Rect clip) {
+        Overlay::Batch& batch = batches.emplace_back(Overlay::Batch{.texture = texture, .clip = clip});
         for (Vec2 uv : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)}) batch.corners.push_back({uv * 64.0f, uv, color});
     }
 

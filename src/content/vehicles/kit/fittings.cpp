@@ -1,7 +1,5 @@
 #include "content/vehicles/kit/fittings.h"
 
-#include "engine/geometry/outlines.h"
-
 namespace kb {
 
 LampLook lampLook(Lamp kind) {

@@ -171,6 +171,7 @@ std::vector<std::optional<RayHit>> Space::raycasts(std::span<const Ray> rays, co
         }
     }
     std::vector<std::optional<RayHit>> hits;
+    hits.reserve(strikes.size());
     for (const RayStrike& strike : strikes) hits.push_back(strike.hit());
     return hits;
 }
@@ -194,7 +195,7 @@ std::vector<IdPair> Space::triggerOverlaps() const {
     }
     // A pair with a body on each side has been found from both.
     std::ranges::sort(overlaps);
-    overlaps.erase(std::ranges::unique(overlaps).begin(), overlaps.end());
+    overlaps.erase(std::unique(overlaps.begin(), overlaps.end()), overlaps.end());
     return overlaps;
 }
 

@@ -97,7 +97,8 @@ void SurfacePass::bindSurroundings() {
     glActiveTexture(GL_TEXTURE0 + kSurroundingsUnit);
     if (texture) return glBindTexture(GL_TEXTURE_2D, *texture);
 
-    texture.reset(new Name(device_.make(Kind::Texture)));
+    // A name cannot be moved, so only new makes one in place from what the device returns.
+    texture.reset(new Name(device_.make(Kind::Texture)));  // NOLINT(modernize-make-unique)
     const Picture picture = makeSurroundings(indoors);
     glBindTexture(GL_TEXTURE_2D, *texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -178,7 +179,8 @@ unsigned SurfacePass::featuresOf(const Material& material) const {
 Program& SurfacePass::use(unsigned features) {
     auto found = variants_.find(features);
     if (found == variants_.end()) {
-        found = variants_.emplace(features, Program("surface.vert", "surface.frag", definesFor(features))).first;
+        found =
+            variants_.emplace(features, Variant{Program("surface.vert", "surface.frag", definesFor(features))}).first;
     }
     Variant& variant = found->second;
     variant.program.use();
