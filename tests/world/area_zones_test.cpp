@@ -37,6 +37,12 @@ protected:
         return cameras;
     }
 
+    /// Its trigger events come in the steps after the move.
+    void moveTo(Object& visitor, Vec3 to) {
+        visitor.setPosition(to);
+        frames(2);
+    }
+
     static constexpr Vec3 kFar{0, 0, -1000};
     Object& car = addVisitor(tags::kMainCar, Layer::MainCar);
 };
@@ -51,11 +57,9 @@ TEST_F(Zones, LeavingTheRiversideShortensTheViewThoughTheAirportIsStillRound) {
     airport.Airport = river.Airport;
     airport.cameras = cameras;
     frames();
-    car.setPosition({4, 0, 0});  // in both
-    frames(2);
+    moveTo(car, {4, 0, 0});  // in both
     EXPECT_EQ(cameras.MainCamera->farClip, 200);
-    car.setPosition({12, 0, 0});  // out of the river's, in the airport's
-    frames(2);
+    moveTo(car, {12, 0, 0});  // out of the river's, in the airport's
     EXPECT_EQ(cameras.MainCamera->farClip, 170);
     EXPECT_FALSE(river.Airport->activeSelf());
 }
@@ -79,25 +83,20 @@ TEST_F(Zones, LeavingTheBeachBringsTheOpenSeaBackAndLeavingTheParkItsSunOrThePar
     const Ref<ParkCollider> handing = addPark({50, 0, 0}, 1), park = addPark({100, 0, 0}, 0);
     frames();
     for (const Vec3 at : {Vec3(0, 0, 0), kFar}) {
-        car.setPosition(at);
-        frames(2);
+        moveTo(car, at);
     }
     EXPECT_FALSE(beach.BeachSet->activeSelf() || beach.BeachSet2->activeSelf());
     EXPECT_TRUE(beach.Sea->activeSelf());
 
-    car.setPosition({50, 0, 0});
-    frames(2);
+    moveTo(car, {50, 0, 0});
     EXPECT_FALSE(handing->Park->activeSelf()) << "a handing zone shows nothing";
-    car.setPosition(kFar);
-    frames(2);
+    moveTo(car, kFar);
     EXPECT_TRUE(day.activeSelf());
     EXPECT_FALSE(sun.activeSelf());
 
-    car.setPosition({100, 0, 0});
-    frames(2);
+    moveTo(car, {100, 0, 0});
     EXPECT_TRUE(park->Park->activeSelf());
-    car.setPosition(kFar);
-    frames(2);
+    moveTo(car, kFar);
     EXPECT_FALSE(park->Park->activeSelf() || day.activeSelf());
     EXPECT_TRUE(sun.activeSelf());
 }
@@ -111,16 +110,12 @@ TEST_F(Zones, AGarageOpensForTrafficTooAndAWayOnceOpenedStaysOpen) {
     way.WayOn = scene().add("On").setActive(false);
     way.WayOff = scene().add("Off");
     frames();
-    traffic.setPosition(kZero);
-    frames(2);
+    moveTo(traffic, kZero);
     EXPECT_TRUE(garage.Garage->activeSelf());
-    traffic.setPosition(kFar);
-    frames(2);
+    moveTo(traffic, kFar);
     EXPECT_FALSE(garage.Garage->activeSelf());
-    car.setPosition({50, 0, 0});
-    frames(2);
-    car.setPosition(kFar);
-    frames(2);
+    moveTo(car, {50, 0, 0});
+    moveTo(car, kFar);
     EXPECT_TRUE(way.WayOn->activeSelf());
     EXPECT_FALSE(way.WayOff->activeSelf());
 }
@@ -142,8 +137,7 @@ TEST_F(Zones, OnTheMotorbikeTheDayAndNightSetOnlyItsCamerasViewOtherwiseAllFourS
     zone.citysun = scene().add("Sun");
     zone.Seaoff = scene().add("Sea");
     frames();
-    car.setPosition(kZero);
-    frames(2);
+    moveTo(car, kZero);
     EXPECT_TRUE(zone.DayNightSystem->activeSelf());
     EXPECT_FALSE(zone.citysun->activeSelf());
     EXPECT_EQ(scene().find("CarSet/Main Camera")->get<Camera>()->farClip, 500);
@@ -152,10 +146,8 @@ TEST_F(Zones, OnTheMotorbikeTheDayAndNightSetOnlyItsCamerasViewOtherwiseAllFourS
     game.store().set(keys::kCar, Car::Accent);
     const Ref<Object> lookAt = scene().find("CarSet/LookatCamera");
     lookAt->setActive(false);  // another view is chosen
-    car.setPosition(kFar);
-    frames(2);
-    car.setPosition(kZero);
-    frames(2);
+    moveTo(car, kFar);
+    moveTo(car, kZero);
     EXPECT_EQ(lookAt->get<Camera>()->farClip, 500);
     EXPECT_EQ(rig.find("Camera_Touch")->get<Camera>()->farClip, 500);
 }
@@ -191,8 +183,7 @@ TEST_F(Zones, OnTheRingRoadItsOwnCarsAndThingsTakeTheCitysPlaceAndTheCrossingSet
     };
     frames();
     for (const bool on : {true, false}) {
-        car.setPosition(on ? kZero : kFar);
-        frames(2);
+        moveTo(car, on ? kZero : kFar);
         EXPECT_THAT(shown({ring.RingRoadCars, ring.RingRoadObjects, ring.Cross4x3_Empty}), testing::Each(on));
         EXPECT_THAT(shown({ring.RingRoad_UPObjects, ring.CityCars, ring.windturben, ring.CrossOnOffSet}),
                     testing::Each(!on));
@@ -216,25 +207,20 @@ TEST_F(Zones, AWayAndAnOverheadSignAnswerThePlayersTestCarAloneAndAsItLeaves) {
     frames();
     for (Object* other : {&traffic, &freeCar}) {
         for (const Vec3 at : {Vec3(0, 0, 0), Vec3(50, 0, 0)}) {
-            other->setPosition(at);
-            frames(2);
+            moveTo(*other, at);
         }
-        other->setPosition(kFar);
-        frames(2);
+        moveTo(*other, kFar);
     }
     EXPECT_FALSE(way.WayOnOff->activeSelf());
     EXPECT_TRUE(sign.UpC->enabled());
 
-    car.setPosition(kZero);
-    frames(2);
+    moveTo(car, kZero);
     EXPECT_TRUE(way.WayOnOff->activeSelf());
-    car.setPosition({50, 0, 0});
-    frames(2);
+    moveTo(car, {50, 0, 0});
     EXPECT_FALSE(way.WayOnOff->activeSelf());
     EXPECT_FALSE(sign.UpC->enabled());
     EXPECT_TRUE(sign.UpC->object().activeSelf()) << "the sign's object stays";
-    car.setPosition(kFar);
-    frames(2);
+    moveTo(car, kFar);
     EXPECT_TRUE(sign.UpC->enabled());
 }
 

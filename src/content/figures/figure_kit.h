@@ -24,6 +24,23 @@ struct Build {
     float girth = 1;  ///< Scales the widths of the trunk and limbs.
 };
 
+/// The same build with every length and every width between joints scaled.
+constexpr Build scaled(const Build& build, float length, float width, float girth) {
+    return {.hipHeight = build.hipHeight * length,
+            .hipWidth = build.hipWidth * width,
+            .shoulderWidth = build.shoulderWidth * width,
+            .thigh = build.thigh * length,
+            .shin = build.shin * length,
+            .ankle = build.ankle * length,
+            .waist = build.waist * length,
+            .spine = build.spine * length,
+            .chest = build.chest * length,
+            .neck = build.neck * length,
+            .upperArm = build.upperArm * length,
+            .forearm = build.forearm * length,
+            .girth = build.girth * girth};
+}
+
 enum class Hair {
     Short,
     Long,  ///< Down to the shoulders, tied back.

@@ -14,20 +14,8 @@ namespace {
 constexpr float kZoneTop = 60;      // metres: over anything a car is carried on
 constexpr float kSchoolReach = 80;  // metres round the school zone, within which the children are seen
 
-/// A child of about eight, in proportion.
-constexpr Build kChild{.hipHeight = 0.66f,
-                       .hipWidth = 0.14f,
-                       .shoulderWidth = 0.27f,
-                       .thigh = 0.3f,
-                       .shin = 0.29f,
-                       .ankle = 0.05f,
-                       .waist = 0.07f,
-                       .spine = 0.14f,
-                       .chest = 0.14f,
-                       .neck = 0.07f,
-                       .upperArm = 0.21f,
-                       .forearm = 0.18f,
-                       .girth = 0.8f};
+/// A child of about eight: a grown man's build at two thirds of its lengths and under three quarters of its widths.
+constexpr Build kChild = scaled(Build{}, 0.68f, 0.72f, 0.8f);
 
 constexpr Color kSkin = rgb(0xf3c9a4);
 constexpr Color kHair = rgb(0x241c19);
