@@ -187,6 +187,23 @@ TEST_F(DrawingTest, SpotLightsItsConeWithinItsRangeAndTheSunCastsShadowsOnHigh) 
     EXPECT_NEAR(seen().r, sunlit, 0.01f);
 }
 
+TEST_F(DrawingTest, EachSurfaceKeepsItsOwnLampsWhateverOrderTheSolidsAreDrawnIn) {
+    environmentOf(scene()) = Environment::night();
+    for (const float x : {-3.0f, 0.0f, 3.0f}) addSquare({x, 0, 5}, materials::matt(), 0.9f);
+    const Vec3 dark = seen();
+    const auto addLamp = [&](float x, Color color) {
+        auto& lamp = scene().add("Lamp", {x, 0, 4}).add<Light>(LightKind::Point);
+        lamp.color = color;
+        lamp.range = 1.5f;
+    };
+    addLamp(-3, kRed);
+    addLamp(3, kGreen);
+    const Vec3 left = seen({0.2f, 0.5f}), middle = seen(), right = seen({0.8f, 0.5f});
+    EXPECT_GT(left.r, left.g + 0.2f);
+    EXPECT_GT(right.g, right.r + 0.2f);
+    EXPECT_TRUE(near(middle, dark, 0.01f));
+}
+
 TEST_F(DrawingTest, ASunLightTurnsTheSunAndDimsTheSkyToNight) {
     camera.background = Background::Sky;
     auto& sun = scene().add("Sun", kZero, euler(90, 0, 0)).add<Light>(LightKind::Sun);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/surface_pass.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <fmt/core.h>
@@ -68,6 +69,14 @@ Bounds reachOf(const Light& lamp, const Mat4& place) {
     return local.transformed(compose(Vec3(place[3]), lamp.object().rotation()));
 }
 
+/// Solids are drawn near to far, so that hidden pixels are seldom shaded, but only roughly: within a band of distance
+/// they go by variant, since a software rasteriser pays more for a change of program than for the few pixels that the
+/// rougher order shades in vain. In the car park this leaves a fifth of the changes.
+int bandOf(float distance) {
+    constexpr float kNearest = 4;  // metres; each band beyond is twice as deep as the one before
+    return distance < kNearest ? 0 : 1 + static_cast<int>(std::log2(distance / kNearest));
+}
+
 void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -107,19 +116,36 @@ void SurfacePass::bindSurroundings() {
 }
 
 void SurfacePass::draw(std::span<const DrawItem> items) {
-    for (const DrawItem& item : items) draw(item);
+    for (const DrawItem& item : items) {
+        lampRows_.clear();
+        const std::size_t rows = findLamps(item);
+        draw(item, featuresOf(*item.material, rows), lampRows_);
+    }
 }
 
-void SurfacePass::draw(const DrawItem& item) {
+void SurfacePass::drawSolids(std::span<const DrawItem> items) {
+    lampRows_.clear();
+    queue_.clear();
+    for (const DrawItem& item : items) {
+        const std::size_t first = lampRows_.size(), rows = findLamps(item);
+        queue_.push_back({&item, featuresOf(*item.material, rows), bandOf(item.distance), first, rows});
+    }
+    std::ranges::stable_sort(queue_, {}, [](const Queued& queued) {
+        return std::tuple(queued.band, queued.features, queued.item->material->twoSided);
+    });
+    for (const Queued& queued : queue_) {
+        draw(*queued.item, queued.features, std::span(lampRows_).subspan(queued.firstRow, queued.rowCount));
+    }
+}
+
+void SurfacePass::draw(const DrawItem& item, unsigned features, std::span<const Vec4> lamps) {
     const Material& material = *item.material;
     const Texture* target = setting_.target;
     if (target && (material.mainTexture.get() == target || material.emissionTexture.get() == target)) return;
 
-    findLamps(item);
-    const unsigned features = featuresOf(material);
     Program& program = use(features);
     sendMaterial(program, material, features);
-    if (!lampRows_.empty()) program.set("uLamps", lampRows_);
+    if (!lamps.empty()) program.set("uLamps", lamps);
 
     // The cofactors turn normals as the inverse transpose does, and exist even at scale 0.
     const glm::mat3 axes(item.toWorld);
@@ -134,9 +160,9 @@ void SurfacePass::draw(const DrawItem& item) {
     device_.draw(*item.mesh, item.slot);
 }
 
-void SurfacePass::findLamps(const DrawItem& item) {
-    lampRows_.clear();
-    if (item.material->shading == Shading::Unlit) return;
+std::size_t SurfacePass::findLamps(const DrawItem& item) {
+    if (item.material->shading == Shading::Unlit) return 0;
+    const std::size_t first = lampRows_.size(), most = setting_.detail.lamps * kRowsPerLamp;
     for (const Light* lamp : setting_.lamps) {
         const Mat4 place = lamp->object().drawnMatrix();
         if (!reachOf(*lamp, place).overlaps(item.bounds)) continue;
@@ -148,17 +174,18 @@ void SurfacePass::findLamps(const DrawItem& item) {
         lampRows_.push_back(lamp->kind == LightKind::Spot ? Vec4(normalized(Vec3(place[2])), edge) * -slope
                                                           : Vec4(kZero, 1));
         lampRows_.emplace_back(channels(lamp->color) * lamp->intensity, 0);
-        if (lampRows_.size() == setting_.detail.lamps * kRowsPerLamp) break;
+        if (lampRows_.size() - first == most) break;
     }
     // Lamps come in pairs, which halves the number of variants.
-    if (lampRows_.size() / kRowsPerLamp % 2) lampRows_.resize(lampRows_.size() + kRowsPerLamp, Vec4(0));
+    if ((lampRows_.size() - first) / kRowsPerLamp % 2) lampRows_.resize(lampRows_.size() + kRowsPerLamp, Vec4(0));
+    return lampRows_.size() - first;
 }
 
-unsigned SurfacePass::featuresOf(const Material& material) const {
+unsigned SurfacePass::featuresOf(const Material& material, std::size_t lampRows) const {
     const bool cutout = material.blending == Blending::Cutout && material.mainTexture;
     if (setting_.depthOnly) return cutout ? kTexture | kCutout : 0;
 
-    unsigned features = lampRows_.size() / kRowsPerLamp * kOneLamp;
+    unsigned features = lampRows / kRowsPerLamp * kOneLamp;
     if (material.mainTexture) features |= kTexture;
     if (cutout) features |= kCutout;
     if (material.blending >= Blending::Alpha) features |= kBlends;

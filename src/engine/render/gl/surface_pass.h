@@ -32,7 +32,10 @@ public:
     SurfacePass(Device& device, const CubeMaps& cubes) : device_(device), cubes_(cubes) {}
 
     void begin(Setting setting);
+    /// In the order given.
     void draw(std::span<const DrawItem> items);
+    /// Items that are drawn near to far: by bands of distance and, within a band, by variant.
+    void drawSolids(std::span<const DrawItem> items);
     /// Leaves blending, culling and the polygon offset off, and the depth buffer writable.
     void end();
 
@@ -42,9 +45,18 @@ private:
         unsigned settingCount = 0;  ///< Which setting its uniforms hold.
     };
 
-    void draw(const DrawItem& item);
-    void findLamps(const DrawItem& item);
-    unsigned featuresOf(const Material& material) const;
+    /// One that waits to be drawn, with the rows of `lampRows_` that light it.
+    struct Queued {
+        const DrawItem* item;
+        unsigned features;
+        int band;
+        std::size_t firstRow, rowCount;
+    };
+
+    void draw(const DrawItem& item, unsigned features, std::span<const Vec4> lamps);
+    /// Adds the item's lamps to `lampRows_`; returns the number of rows.
+    std::size_t findLamps(const DrawItem& item);
+    unsigned featuresOf(const Material& material, std::size_t lampRows) const;
     Program& use(unsigned features);
     void sendSetting(Program& program) const;
     void sendMaterial(Program& program, const Material& material, unsigned features);
@@ -57,7 +69,8 @@ private:
     std::unique_ptr<Name> surroundings_[2];  ///< Outdoors, indoors.
     Setting setting_;
     unsigned settingCount_ = 0;
-    std::vector<Vec4> lampRows_;  ///< For the item being drawn.
+    std::vector<Vec4> lampRows_;  ///< For the items being drawn.
+    std::vector<Queued> queue_;
 };
 
 }  // namespace kb::gl

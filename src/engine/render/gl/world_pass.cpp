@@ -73,7 +73,7 @@ void WorldPass::draw(Scene& scene, const View& view, const Detail& detail, const
     into.bind();
     clear(view, view.pixels(size), setting.environment.horizon);
     surfaces_.begin(setting);
-    surfaces_.draw(list_.solids);
+    surfaces_.drawSolids(list_.solids);
     if (view.background == Background::Sky && view.orthographicSize <= 0) {
         drawSky(view, size, setting);
         surfaces_.begin(setting);
@@ -91,7 +91,7 @@ const ShadowMap& WorldPass::drawShadows(const View& view, const SurfacePass::Set
         list_.collect(placed_, {worldToClip, setting.eye, view.layerMask, setting.detail.quality, true});
         shadows_->select(cascade);
         surfaces_.begin({worldToClip, setting.eye, setting.environment, setting.detail, {}, nullptr, nullptr, true});
-        surfaces_.draw(list_.solids);
+        surfaces_.drawSolids(list_.solids);
     }
     surfaces_.end();
     return *shadows_;
