@@ -49,7 +49,7 @@ Animator& driversDoor(const VehicleModel& model) {
     throw Miss("the driver's door has no passage");
 }
 
-/// Hands `handler` of `owner` the clicks of the menu's button `name` in place of the on-foot menus' own `own`.
+/// Gives the clicks of the menu's button `name` to `hub`'s `handler`, in place of the on-foot menus' own `own`.
 void rebind(Object& menu, std::string_view name, void (CGUI::*own)(), GearSwich& hub, void (GearSwich::*handler)()) {
     Control& button = Control::of(*menu.find(name));
     button.onClick.remove(*menu.tryGetAbove<CGUI>(), own);

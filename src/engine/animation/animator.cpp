@@ -208,7 +208,7 @@ void Animator::update() {
     if (withinPoseRange()) {
         pose(*current_, time_);
     } else {
-        busy_ = true;  // to catch up on what it missed, though its clip end meanwhile
+        busy_ = true;  // so that it poses again on coming within range, even if its clip has ended meanwhile
     }
     follow();
     placeLimbs();
